@@ -1,0 +1,58 @@
+# Nevoria: `make run` starts the game, `make test` runs every test.
+# Both install what is missing on a Debian 12 machine first.
+
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+PREFIX ?= /usr/local
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+
+# Debian packages the build, the tests and the assets need.
+PACKAGES := build-essential cmake pkg-config \
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  xvfb xauth emscripten node-acorn \
+  $(shell cat assets/packages 2>/dev/null)
+
+.PHONY: run test deps build build-asan web-check bench install clean format
+
+run: deps build
+	./build/nevoria
+
+test: deps build build-asan
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -LE window
+	cd build-asan && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -L window
+	$(MAKE) web-check
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
+	fi
+
+build:
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake --build build -j $(JOBS)
+
+build-asan:
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNEVORIA_SANITIZE=ON > /dev/null
+	cmake --build build-asan -j $(JOBS)
+
+# Everything but the SDL backend and app/ must also compile for the web build.
+web-check:
+	@NODE_PATH=/usr/share/nodejs bash tools/web-check.sh
+
+bench: build
+	./build/nevoria --bench stress --instances 400 --frames 3000
+
+install: build
+	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria
+	install -Dm644 packaging/nevoria.desktop $(DESTDIR)$(PREFIX)/share/applications/nevoria.desktop
+	install -Dm644 packaging/nevoria.svg $(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/nevoria.svg
+
+format:
+	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+clean:
+	rm -rf build build-asan

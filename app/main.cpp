@@ -1,0 +1,236 @@
+// nevoria: the program. Without options it opens the game's window; the
+// options serve development, tests and checks (see --help).
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/nevoria.hpp"
+#include "runtime/backend/headless/host.hpp"
+#include "runtime/backend/headless/script.hpp"
+#include "runtime/bench/stress.hpp"
+#include "runtime/number_text.hpp"
+#include "runtime/services/notifications.hpp"
+#ifdef NEVORIA_HAVE_SDL
+#include "runtime/backend/sdl/desktop.hpp"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+constexpr const char* kHelp = R"(Usage: nevoria [OPTIONS]
+
+Without options the game opens in a window.
+
+  --headless --script FILE|-   run without a window, driven by an automation
+                               script (see docs/automation.md)
+  --data-dir DIR               keep the save file, log and notifications in DIR
+                               (headless: a new empty temporary folder by default)
+  --scene NAME                 start in a named scene (development)
+  --screenshot FILE --frames N render N frames in the window, save a PNG, exit
+  --record FILE                write the play as a script that replays it headless
+  --notifications              list the pending local notifications
+  --bench stress [--instances N] [--frames M] [--draw]
+                               run the engine's stress workload headless
+  --help, --version
+)";
+
+struct Options {
+  bool headless = false;
+  bool notifications = false;
+  bool help = false;
+  bool version = false;
+  std::string script;
+  std::string dataDir;
+  std::string scene;
+  std::string screenshot;
+  std::string record;
+  std::string bench;
+  int frames = -1;
+  int instances = 400;
+  bool draw = false;
+};
+
+bool parseInt(const std::string& s, int& out) {
+  auto v = rt::parseNumber(s);
+  if (!v || *v < 0 || *v > 1e9 || *v != static_cast<int>(*v)) return false;
+  out = static_cast<int>(*v);
+  return true;
+}
+
+bool parse(int argc, char** argv, Options& o, std::string& error) {
+  std::vector<std::string> a(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string& s = a[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= a.size()) {
+        error = s + " needs a value";
+        return false;
+      }
+      out = a[++i];
+      return true;
+    };
+    auto number = [&](int& out) {
+      std::string v;
+      if (!value(v)) return false;
+      if (!parseInt(v, out)) {
+        error = s + " needs a whole number, not " + v;
+        return false;
+      }
+      return true;
+    };
+    bool ok = true;
+    if (s == "--headless") {
+      o.headless = true;
+    } else if (s == "--notifications") {
+      o.notifications = true;
+    } else if (s == "--help" || s == "-h") {
+      o.help = true;
+    } else if (s == "--version") {
+      o.version = true;
+    } else if (s == "--draw") {
+      o.draw = true;
+    } else if (s == "--script") {
+      ok = value(o.script);
+    } else if (s == "--data-dir") {
+      ok = value(o.dataDir);
+    } else if (s == "--scene") {
+      ok = value(o.scene);
+    } else if (s == "--screenshot") {
+      ok = value(o.screenshot);
+    } else if (s == "--record") {
+      ok = value(o.record);
+    } else if (s == "--bench") {
+      ok = value(o.bench);
+    } else if (s == "--frames") {
+      ok = number(o.frames);
+    } else if (s == "--instances") {
+      ok = number(o.instances);
+    } else {
+      error = "unknown option " + s;
+      ok = false;
+    }
+    if (!ok) return false;
+  }
+  if (o.headless && o.script.empty()) return error = "--headless needs --script FILE|-", false;
+  if (!o.script.empty() && !o.headless) return error = "--script needs --headless", false;
+  if (!o.bench.empty() && o.bench != "stress") return error = "unknown benchmark " + o.bench, false;
+  if (!o.screenshot.empty() && o.frames < 0) o.frames = 30;
+  return true;
+}
+
+fs::path assetDir() {
+  if (const char* env = std::getenv("NEVORIA_ASSETS")) return env;
+  fs::path built = NEVORIA_ASSET_DIR;
+  std::error_code ec;
+  if (fs::exists(built / "manifest", ec)) return built;
+  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "assets";
+}
+
+// Where the desktop keeps the player's files: $XDG_DATA_HOME/nevoria/.
+fs::path playerDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return fs::path(xdg) / "nevoria";
+  if (const char* home = std::getenv("HOME")) return fs::path(home) / ".local" / "share" / "nevoria";
+  return fs::current_path() / "nevoria-data";
+}
+
+int runHeadless(const Options& o) {
+  fs::path dir;
+  bool temporary = o.dataDir.empty();
+  if (temporary) {
+    std::string pattern = (fs::temp_directory_path() / "nevoria-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::cerr << "nevoria: cannot make a temporary data folder\n";
+      return 1;
+    }
+    dir = pattern;
+  } else {
+    dir = o.dataDir;
+  }
+  int status = 0;
+  {
+    rt::Manifest manifest;
+    fs::path assets = assetDir();
+    rt::HeadlessHost host(nevoria::makeNevoria, dir, manifest);
+    manifest.loadFile((assets / "manifest").string(), host.log.get());
+    rt::loadSoundLengths(host.audio, assets / "sounds" / "index");
+    rt::ScriptRunner runner(host, std::cout, std::cerr);
+    if (o.script == "-") {
+      status = runner.run(std::cin);
+    } else {
+      std::ifstream in(o.script);
+      if (!in) {
+        std::cerr << "nevoria: cannot read script " << o.script << '\n';
+        status = kUsageError;
+      } else {
+        status = runner.run(in);
+      }
+    }
+  }
+  std::cout.flush();
+  if (temporary) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  return status;
+}
+
+int listNotifications(const Options& o) {
+  fs::path dir = o.dataDir.empty() ? playerDataDir() : fs::path(o.dataDir);
+  auto list = rt::Notifications::readFile(dir / "notifications.txt");
+  if (list.empty()) std::cout << "no pending notifications\n";
+  for (const auto& n : list) {
+    std::cout << n.payload << " fire=" << rt::formatDateTime(n.fire) << " title=\"" << n.title << "\" body=\""
+              << n.body << "\"\n";
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options o;
+  std::string error;
+  if (!parse(argc, argv, o, error)) {
+    std::cerr << "nevoria: " << error << "\n(see nevoria --help)\n";
+    return kUsageError;
+  }
+  if (o.help) {
+    std::cout << kHelp;
+    return 0;
+  }
+  if (o.version) {
+    std::cout << "nevoria " << NEVORIA_VERSION << '\n';
+    return 0;
+  }
+  if (!o.bench.empty()) {
+    rt::StressOptions s;
+    s.instances = o.instances;
+    s.frames = o.frames < 0 ? 3000 : o.frames;
+    s.draw = o.draw;
+    std::cout << rt::formatStress(rt::runStress(s)) << '\n';
+    return 0;
+  }
+  if (o.notifications) return listNotifications(o);
+  if (o.headless) return runHeadless(o);
+#ifdef NEVORIA_HAVE_SDL
+  rt::DesktopOptions d;
+  d.dataDir = o.dataDir.empty() ? playerDataDir() : fs::path(o.dataDir);
+  d.assetDir = assetDir();
+  d.firstScene = o.scene;
+  d.screenshot = o.screenshot;
+  d.frames = o.frames;
+  d.record = o.record;
+  rt::Manifest manifest;
+  return rt::runDesktop(nevoria::makeNevoria, manifest, d);
+#else
+  std::cerr << "nevoria: built without a window; use --headless\n";
+  return 1;
+#endif
+}

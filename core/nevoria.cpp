@@ -1,0 +1,17 @@
+#include "core/nevoria.hpp"
+
+#include "frontend/scene_order.hpp"
+
+namespace nevoria {
+
+Nevoria::Nevoria(rt::Engine& engine) : engine_(engine) {
+  engine.setApp(this);
+  state_.LANGUAGE = engine.device().language;
+  declareScenes(engine);
+}
+
+void Nevoria::onProgramStart(rt::Engine& /*engine*/) {}
+
+std::unique_ptr<rt::App> makeNevoria(rt::Engine& engine) { return std::make_unique<Nevoria>(engine); }
+
+}  // namespace nevoria

@@ -1,0 +1,35 @@
+#pragma once
+// Nevoria: the game as one object on an engine. It owns the game state,
+// registers every object class and scene, and makes the program-wide
+// instances when the program starts.
+
+#include <memory>
+
+#include "core/game_state.hpp"
+#include "runtime/app.hpp"
+#include "runtime/engine.hpp"
+
+namespace nevoria {
+
+class Nevoria : public rt::App {
+ public:
+  explicit Nevoria(rt::Engine& engine);
+  [[nodiscard]] GameState& state() { return state_; }
+  [[nodiscard]] const GameState& state() const { return state_; }
+  [[nodiscard]] rt::Engine& engine() const { return engine_; }
+
+  void onProgramStart(rt::Engine& engine) override;
+  void describeState(rt::FieldSink& sink) const override { state_.describe(sink); }
+  bool setStateField(const std::string& field, const std::string& value) override {
+    return state_.set(field, value);
+  }
+
+ private:
+  rt::Engine& engine_;
+  GameState state_;
+};
+
+/// Makes the game on an engine (the program's and the tests' entry point).
+std::unique_ptr<rt::App> makeNevoria(rt::Engine& engine);
+
+}  // namespace nevoria

@@ -1,0 +1,26 @@
+#pragma once
+// The game as the engine sees it: it registers its classes and scenes, makes
+// the program-wide instances and lets the automation harness read and set
+// its state. The runtime knows nothing more of it.
+
+#include <string>
+
+namespace rt {
+
+class Engine;
+class FieldSink;
+
+class App {
+ public:
+  virtual ~App() = default;
+  /// Runs once in `Engine::start`, before the first scene's layout: create
+  /// the program-wide instances here.
+  virtual void onProgramStart(Engine& /*engine*/) {}
+  /// Describes the game-wide state, field by field (`dump state`).
+  virtual void describeState(FieldSink& /*sink*/) const {}
+  /// Sets one game-wide field in memory (`state FIELD VALUE`); false when
+  /// there is no such field or the value does not fit it.
+  virtual bool setStateField(const std::string& /*field*/, const std::string& /*value*/) { return false; }
+};
+
+}  // namespace rt

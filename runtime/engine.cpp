@@ -1,0 +1,568 @@
+#include "runtime/engine.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "runtime/collision_grid.hpp"
+#include "runtime/painter.hpp"
+
+namespace rt {
+
+namespace {
+thread_local Engine* tConstructing = nullptr;
+}  // namespace
+
+Engine::ConstructionScope::ConstructionScope(Engine* e) : previous(tConstructing) { tConstructing = e; }
+Engine::ConstructionScope::~ConstructionScope() { tConstructing = previous; }
+Engine* Engine::constructing() { return tConstructing; }
+
+Engine::Engine(Services services, const Manifest& manifest)
+    : services_(services), manifest_(manifest), grid_(std::make_unique<CollisionGrid>()) {
+  touchKey_.fill(-1);
+}
+
+Engine::~Engine() {
+  grid_->clear();
+  instances_.clear();
+}
+
+void Engine::addScene(SceneDecl scene) { scenes_.push_back(std::move(scene)); }
+
+int Engine::sceneIndex(const std::string& name) const {
+  for (std::size_t i = 0; i < scenes_.size(); ++i) {
+    if (scenes_[i].name == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+bool Engine::start(const std::string& first) {
+  int number = first.empty() ? 0 : sceneIndex(first);
+  if (number < 0 || number >= sceneCount()) return false;
+  started_ = true;
+  current_ = number;
+  if (app_ != nullptr) app_->onProgramStart(*this);
+  openScene(number);
+  return true;
+}
+
+// ---- Scenes ----------------------------------------------------------------
+
+bool Engine::gotoScene(const std::string& name) {
+  int n = sceneIndex(name);
+  if (n < 0) {
+    log().line("no scene named " + name);
+    return false;
+  }
+  pendingScene_ = n;
+  return true;
+}
+
+bool Engine::gotoScene(int number) {
+  if (number < 0 || number >= sceneCount()) {
+    log().line("no scene number " + std::to_string(number));
+    return false;
+  }
+  pendingScene_ = number;
+  return true;
+}
+
+void Engine::restartScene() { pendingScene_ = current_; }
+
+void Engine::openScene(int number) {
+  // Leaving a scene drops its instances without their removal steps.
+  for (auto& p : instances_) {
+    if (!p->persistent_) {
+      p->alive_ = false;
+      byId_.erase(p->id_);
+    }
+  }
+  vkeys_.erase(std::remove_if(vkeys_.begin(), vkeys_.end(), [](const VirtualKey& k) { return !k.owner->alive_; }),
+               vkeys_.end());
+  compact();
+  names_.clear();
+
+  current_ = number;
+  const SceneDecl& decl = scenes_[static_cast<std::size_t>(number)];
+  viewX_ = decl.viewX;
+  viewY_ = decl.viewY;
+  layers_.clear();
+  for (const LayerDecl& l : decl.layers) {
+    layers_.push_back(Layer{l.name, l.image.empty() ? nullptr : manifest_.image(l.image), l.hspeed, 0});
+  }
+  for (const Placement& pl : decl.layout) {
+    Instance* inst = create(pl.className, pl.x, pl.y);
+    if (inst == nullptr) {
+      log().line("scene " + decl.name + ": no class named " + pl.className);
+      continue;
+    }
+    if (!pl.name.empty()) names_[pl.name] = inst->id_;
+    if (pl.setup && inst->alive_) pl.setup(*inst);
+  }
+  if (decl.onCreate) decl.onCreate(*this);
+}
+
+// ---- Instances -------------------------------------------------------------
+
+Instance* Engine::create(const std::string& className, double x, double y) {
+  ConstructionScope scope(this);
+  auto inst = classes_.make(className);
+  if (!inst) return nullptr;
+  return adopt(std::move(inst), x, y, false);
+}
+
+Instance* Engine::adopt(std::unique_ptr<Instance> inst, double x, double y, bool persistent) {
+  Instance* raw = inst.get();
+  raw->engine_ = this;
+  raw->id_ = nextId_++;
+  raw->persistent_ = persistent;
+  raw->x_ = raw->xStart_ = x;
+  raw->y_ = raw->yStart_ = y;
+  instances_.push_back(std::move(inst));
+  byId_[raw->id_] = raw;
+  raw->onCreate();
+  return raw;
+}
+
+void Engine::remove(Instance& inst) {
+  if (!inst.alive_) return;
+  inst.alive_ = false;
+  byId_.erase(inst.id_);
+  grid_->drop(inst);
+  vkeys_.erase(std::remove_if(vkeys_.begin(), vkeys_.end(), [&](const VirtualKey& k) { return k.owner == &inst; }),
+               vkeys_.end());
+  inst.onDestroy();
+}
+
+void Engine::compact() {
+  instances_.erase(std::remove_if(instances_.begin(), instances_.end(), [](const auto& p) { return !p->alive_; }),
+                   instances_.end());
+}
+
+std::vector<Instance*> Engine::snapshot() const {
+  std::vector<Instance*> out;
+  out.reserve(instances_.size());
+  for (const auto& p : instances_) out.push_back(p.get());
+  return out;
+}
+
+std::vector<Instance*> Engine::all(const ClassInfo& cls) const {
+  std::vector<Instance*> out;
+  for (const auto& p : instances_) {
+    if (p->active() && p->info().isA(cls)) out.push_back(p.get());
+  }
+  return out;
+}
+
+std::vector<Instance*> Engine::everyInstance() const {
+  std::vector<Instance*> out;
+  for (const auto& p : instances_) {
+    if (p->alive_) out.push_back(p.get());
+  }
+  return out;
+}
+
+Instance* Engine::named(const std::string& name) const {
+  auto it = names_.find(name);
+  return it == names_.end() ? nullptr : find(it->second);
+}
+
+Instance* Engine::find(std::uint64_t id) const {
+  auto it = byId_.find(id);
+  return it == byId_.end() ? nullptr : it->second;
+}
+
+Instance* Engine::nearest(const ClassInfo& cls, double x, double y) const {
+  Instance* best = nullptr;
+  double bestD = std::numeric_limits<double>::infinity();
+  for (const auto& p : instances_) {
+    if (!p->active() || !p->info().isA(cls)) continue;
+    double d = std::hypot(p->x_ - x, p->y_ - y);
+    if (d < bestD) {
+      bestD = d;
+      best = p.get();
+    }
+  }
+  return best;
+}
+
+std::vector<Instance*> Engine::at(const ClassInfo& cls, double x, double y) const {
+  std::vector<Instance*> out;
+  for (const auto& p : instances_) {
+    if (p->active() && p->info().isA(cls) && p->hasMask() && p->mask().contains(x, y)) out.push_back(p.get());
+  }
+  return out;
+}
+
+Instance* Engine::placeMeeting(const Instance& self, double x, double y, const ClassInfo& cls) const {
+  if (!self.hasMask()) return nullptr;
+  Box b = self.maskAt(x, y);
+  for (const auto& p : instances_) {
+    if (p.get() == &self || !p->active() || !p->info().isA(cls) || !p->hasMask()) continue;
+    if (b.overlaps(p->mask())) return p.get();
+  }
+  return nullptr;
+}
+
+bool Engine::placeFree(const Instance& self, double x, double y) const {
+  if (!self.hasMask()) return true;
+  Box b = self.maskAt(x, y);
+  for (const auto& p : instances_) {
+    if (p.get() == &self || !p->active() || !p->solid_ || !p->hasMask()) continue;
+    if (b.overlaps(p->mask())) return false;
+  }
+  return true;
+}
+
+void Engine::moveContactSolid(Instance& self, double maxDistance) {
+  constexpr double kStep = 1;
+  double dx = std::cos(self.direction_ * 3.14159265358979323846 / 180.0);
+  double dy = -std::sin(self.direction_ * 3.14159265358979323846 / 180.0);
+  if (std::fabs(dx) < 1e-12) dx = 0;
+  if (std::fabs(dy) < 1e-12) dy = 0;
+  if (!placeFree(self, self.x_, self.y_)) return;
+  for (double moved = 0; moved + kStep <= maxDistance; moved += kStep) {
+    double nx = self.x_ + dx * kStep;
+    double ny = self.y_ + dy * kStep;
+    if (!placeFree(self, nx, ny)) break;
+    self.setPosition(nx, ny);
+  }
+}
+
+// ---- Freezing --------------------------------------------------------------
+
+void Engine::freeze(Instance& inst) {
+  if (inst.alive_) inst.frozen_ = true;
+}
+
+void Engine::wake(Instance& inst) { inst.frozen_ = false; }
+
+void Engine::wakeAll(const ClassInfo& cls) {
+  for (auto& p : instances_) {
+    if (p->alive_ && p->info().isA(cls)) p->frozen_ = false;
+  }
+}
+
+void Engine::freezeAllExcept(const Instance& keep) {
+  for (auto& p : instances_) {
+    if (p->alive_ && !p->persistent_ && p.get() != &keep) p->frozen_ = true;
+  }
+}
+
+void Engine::wakeAll() {
+  for (auto& p : instances_) {
+    if (p->alive_ && !p->persistent_) p->frozen_ = false;
+  }
+}
+
+// ---- View, layers, overlay -------------------------------------------------
+
+void Engine::setView(double x, double y) {
+  viewX_ = x;
+  viewY_ = y;
+}
+
+Layer* Engine::layer(const std::string& name) {
+  for (Layer& l : layers_) {
+    if (l.name == name) return &l;
+  }
+  return nullptr;
+}
+
+void Engine::setOverlaySize(double w, double h) {
+  if (w > 0 && h > 0) {
+    overlayW_ = w;
+    overlayH_ = h;
+  }
+}
+
+double Engine::worldX(double ox) const { return viewX_ + ox * (kViewWidth / overlayW_); }
+double Engine::worldY(double oy) const { return viewY_ + oy * (kViewHeight / overlayH_); }
+double Engine::overlayX(double wx) const { return (wx - viewX_) * (overlayW_ / kViewWidth); }
+double Engine::overlayY(double wy) const { return (wy - viewY_) * (overlayH_ / kViewHeight); }
+
+void Engine::followView() {
+  const SceneDecl& decl = scene();
+  if (decl.followClass.empty()) return;
+  const ClassInfo* cls = classes_.find(decl.followClass);
+  if (cls == nullptr) return;
+  Instance* target = nullptr;
+  for (const auto& p : instances_) {
+    if (p->active() && p->info().isA(*cls)) {
+      target = p.get();
+      break;
+    }
+  }
+  if (target == nullptr) return;
+  double vx = viewX_, vy = viewY_;
+  if (target->x_ < vx + decl.borderX) vx = target->x_ - decl.borderX;
+  if (target->x_ > vx + kViewWidth - decl.borderX) vx = target->x_ - kViewWidth + decl.borderX;
+  if (target->y_ < vy + decl.borderY) vy = target->y_ - decl.borderY;
+  if (target->y_ > vy + kViewHeight - decl.borderY) vy = target->y_ - kViewHeight + decl.borderY;
+  viewX_ = std::clamp(vx, 0.0, std::max(0.0, decl.width - kViewWidth));
+  viewY_ = std::clamp(vy, 0.0, std::max(0.0, decl.height - kViewHeight));
+}
+
+// ---- Input state -----------------------------------------------------------
+
+TouchState Engine::touch(int n) const {
+  if (n < 0 || n >= kMaxTouches) return {};
+  return touches_[static_cast<std::size_t>(n)];
+}
+
+bool Engine::keyDown(int code) const {
+  return std::find(keysDown_.begin(), keysDown_.end(), code) != keysDown_.end();
+}
+
+std::vector<VirtualKey> Engine::virtualKeys() const {
+  std::vector<VirtualKey> out;
+  for (const VirtualKey& k : vkeys_) {
+    if (k.owner->active()) out.push_back(k);
+  }
+  return out;
+}
+
+// ---- The frame -------------------------------------------------------------
+
+void Engine::frame(const InputFrame& input) {
+  if (!started_) return;
+  ++frame_;
+  phase_ = Phase::Positions;
+  compact();
+  for (auto& p : instances_) {
+    p->xStart_ = p->x_;
+    p->yStart_ = p->y_;
+  }
+  phase_ = Phase::Events;
+  phaseEvents();
+  phase_ = Phase::Timers;
+  phaseTimers();
+  phase_ = Phase::Input;
+  phaseInput(input);
+  phase_ = Phase::Step;
+  for (Instance* i : snapshot()) {
+    if (i->active()) i->onStep();
+  }
+  phase_ = Phase::Motion;
+  phaseMotion();
+  phase_ = Phase::Collisions;
+  phaseCollisions();
+  phase_ = Phase::SceneChange;
+  if (pendingScene_ >= 0) {
+    int n = pendingScene_;
+    pendingScene_ = -1;
+    openScene(n);
+  }
+  phase_ = Phase::Draw;
+  if (drawEnabled_) buildDrawList();
+  if (services_.audio != nullptr) services_.audio->tick();
+  phase_ = Phase::Idle;
+}
+
+void Engine::phaseEvents() {
+  std::vector<ServiceEvent> events;
+  if (services_.ads != nullptr) {
+    services_.ads->tick();
+    events = services_.ads->takeEvents();
+  }
+  if (services_.notifications != nullptr) {
+    for (auto& e : services_.notifications->takeEvents()) events.push_back(std::move(e));
+  }
+  if (events.empty()) return;
+  auto snap = snapshot();
+  for (const ServiceEvent& e : events) {
+    for (Instance* i : snap) {
+      if (i->active()) i->onServiceEvent(e);
+    }
+  }
+}
+
+void Engine::phaseTimers() {
+  for (Instance* i : snapshot()) {
+    for (int t = 0; t < kTimerCount && i->active(); ++t) {
+      Instance::Timer& timer = i->timers_[static_cast<std::size_t>(t)];
+      if (timer.count <= 0 || timer.armedFrame == frame_) continue;
+      if (--timer.count == 0) {
+        timer.armedFrame = -1;
+        i->onTimer(t);
+      }
+    }
+  }
+}
+
+void Engine::pressAt(int touch, double ox, double oy, bool press) {
+  double wx = worldX(ox);
+  double wy = worldY(oy);
+  for (Instance* i : snapshot()) {
+    if (!i->active() || !i->hasMask()) continue;
+    bool hit = i->overlayTaps_ ? i->mask().contains(ox, oy) : i->mask().contains(wx, wy);
+    if (!hit) continue;
+    if (press) {
+      i->onPress(touch);
+    } else {
+      i->onRelease(touch);
+    }
+  }
+}
+
+void Engine::keyEvent(int code, bool down) {
+  auto it = std::find(keysDown_.begin(), keysDown_.end(), code);
+  if (down && it == keysDown_.end()) keysDown_.push_back(code);
+  if (!down && it != keysDown_.end()) keysDown_.erase(it);
+  for (Instance* i : snapshot()) {
+    if (!i->active()) continue;
+    if (down) {
+      i->onKeyPress(code);
+    } else {
+      i->onKeyRelease(code);
+    }
+  }
+}
+
+void Engine::phaseInput(const InputFrame& input) {
+  // Presses and releases on instances.
+  for (const TouchEvent& t : input.touches) {
+    if (t.touch < 0 || t.touch >= kMaxTouches) continue;
+    TouchState& s = touches_[static_cast<std::size_t>(t.touch)];
+    s.x = t.x;
+    s.y = t.y;
+    if (t.kind == TouchEvent::Kind::Press) {
+      s.down = true;
+      pressAt(t.touch, t.x, t.y, true);
+    } else if (t.kind == TouchEvent::Kind::Release) {
+      s.down = false;
+      pressAt(t.touch, t.x, t.y, false);
+    }
+  }
+  // Virtual keys: a press inside one is its key's press, lifting its release.
+  for (const TouchEvent& t : input.touches) {
+    if (t.touch < 0 || t.touch >= kMaxTouches) continue;
+    int& held = touchKey_[static_cast<std::size_t>(t.touch)];
+    if (t.kind == TouchEvent::Kind::Press) {
+      for (const VirtualKey& k : virtualKeys()) {
+        if (k.area.contains(t.x, t.y)) {
+          held = k.code;
+          keyEvent(k.code, true);
+          break;
+        }
+      }
+    } else if (t.kind == TouchEvent::Kind::Release && held >= 0) {
+      int code = held;
+      held = -1;
+      keyEvent(code, false);
+    }
+  }
+  for (const KeyEvent& k : input.keys) keyEvent(k.code, k.down);
+}
+
+void Engine::phaseMotion() {
+  for (Layer& l : layers_) l.offsetX += l.hspeed;
+  for (Instance* i : snapshot()) {
+    if (!i->active()) continue;
+    i->x_ += i->hspeed_;
+    i->y_ += i->vspeed_;
+    const ImageInfo* img = i->image_;
+    if (img == nullptr || img->frames <= 0 || i->imageSpeed_ == 0) continue;
+    i->frame_ += img->rate * i->imageSpeed_;
+    if (i->frame_ >= img->frames) {
+      i->frame_ = std::fmod(i->frame_, img->frames);
+      i->onAnimationEnd();
+    } else if (i->frame_ < 0) {
+      i->frame_ = std::fmod(i->frame_, img->frames) + img->frames;
+      if (i->frame_ >= img->frames) i->frame_ = 0;
+      i->onAnimationEnd();
+    }
+  }
+  followView();
+}
+
+void Engine::instanceMoved(Instance& inst) {
+  if (phase_ == Phase::Collisions) grid_->refile(inst);
+}
+
+void Engine::phaseCollisions() {
+  auto snap = snapshot();
+  bool anyRules = false;
+  for (Instance* i : snap) {
+    if (i->active() && !i->collisions_.empty()) {
+      anyRules = true;
+      break;
+    }
+  }
+  if (!anyRules) return;
+  std::vector<Instance*> filed;
+  filed.reserve(snap.size());
+  for (Instance* i : snap) {
+    if (i->active()) filed.push_back(i);
+  }
+  grid_->build(filed);
+
+  std::vector<Instance*> candidates;
+  for (Instance* self : snap) {
+    if (!self->active() || self->collisions_.empty() || !self->inGrid_) continue;
+    for (std::size_t r = 0; r < self->collisions_.size() && self->active(); ++r) {
+      const ClassInfo* cls = self->collisions_[r].cls;
+      // Others in creation order (ids rise with creation), each tested where
+      // it stands at that moment: a handler may have moved or removed it.
+      std::uint64_t after = 0;
+      bool stale = true;
+      std::uint64_t seen = 0;
+      std::size_t next = 0;
+      while (self->active()) {
+        if (stale || grid_->version() != seen) {
+          grid_->query(self->mask(), candidates);
+          candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
+                                          [&](Instance* o) {
+                                            return o == self || o->id_ <= after || !o->info().isA(*cls);
+                                          }),
+                           candidates.end());
+          std::sort(candidates.begin(), candidates.end(),
+                    [](const Instance* a, const Instance* b) { return a->id_ < b->id_; });
+          seen = grid_->version();
+          stale = false;
+          next = 0;
+        }
+        Instance* other = nullptr;
+        while (next < candidates.size()) {
+          Instance* o = candidates[next++];
+          if (o->active() && o->inGrid_ && o->mask().overlaps(self->mask())) {
+            other = o;
+            break;
+          }
+        }
+        if (other == nullptr) break;
+        after = other->id_;
+        if (other->solid_) self->setPosition(self->xStart_, self->yStart_);
+        self->collisions_[r].handler(*other);
+        if (!self->inGrid_) break;
+      }
+    }
+  }
+  grid_->clear();
+}
+
+// ---- Drawing ---------------------------------------------------------------
+
+void Engine::buildDrawList() {
+  draw_.clear();
+  const SceneDecl& decl = scene();
+  draw_.viewX = viewX_;
+  draw_.viewY = viewY_;
+  draw_.sceneWidth = decl.width;
+  draw_.sceneHeight = decl.height;
+  draw_.overlayWidth = overlayW_;
+  draw_.overlayHeight = overlayH_;
+  for (const Layer& l : layers_) draw_.layers.push_back(LayerDraw{l.name, l.image, l.offsetX});
+  for (const auto& p : instances_) {
+    if (!p->active() || !p->visible_) continue;
+    Painter world(draw_.world, *p, manifest_);
+    p->onDraw(world);
+    Painter overlay(draw_.overlay, *p, manifest_);
+    p->onDrawOverlay(overlay);
+  }
+  auto byDepth = [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; };
+  std::stable_sort(draw_.world.begin(), draw_.world.end(), byDepth);
+  std::stable_sort(draw_.overlay.begin(), draw_.overlay.end(), byDepth);
+}
+
+}  // namespace rt

@@ -1,0 +1,56 @@
+#include "runtime/services/log.hpp"
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+namespace rt {
+
+Log::Log(std::filesystem::path file, bool echo, std::size_t cap)
+    : file_(std::move(file)), echo_(echo), cap_(cap) {
+  if (!file_.empty() && file_.has_parent_path()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file_.parent_path(), ignored);
+  }
+}
+
+// A log that cannot be written is no reason to stop the game: failures to
+// open or append are passed over.
+void Log::line(const std::string& text) {
+  lines_.push_back(text);
+  if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
+  if (file_.empty()) return;
+  std::FILE* f = std::fopen(file_.c_str(), "ab");
+  if (f == nullptr) return;
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::fputc('\n', f);
+  const long size = std::ftell(f);
+  std::fclose(f);
+  if (size > 0 && static_cast<std::size_t>(size) > cap_) trimFile();
+}
+
+void Log::once(const std::string& text) {
+  if (std::find(onceSeen_.begin(), onceSeen_.end(), text) != onceSeen_.end()) return;
+  onceSeen_.push_back(text);
+  line(text);
+}
+
+// Keeps the newer half of the file, starting at a line boundary.
+void Log::trimFile() {
+  std::string content;
+  {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) return;
+    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::size_t half = content.size() / 2;
+  const std::size_t newline = content.find('\n', half == 0 ? 0 : half - 1);
+  const std::size_t keepFrom = newline == std::string::npos ? content.size() : newline + 1;
+  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+  out.write(content.data() + keepFrom, static_cast<std::streamsize>(content.size() - keepFrom));
+}
+
+}  // namespace rt

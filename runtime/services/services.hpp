@@ -1,0 +1,29 @@
+#pragma once
+// The platform services the game reaches through its engine. The program
+// owns them; the headless harness and the desktop backend each fill this in.
+
+#include "runtime/services/ads.hpp"
+#include "runtime/services/audio.hpp"
+#include "runtime/services/clock.hpp"
+#include "runtime/services/device.hpp"
+#include "runtime/services/high_scores.hpp"
+#include "runtime/services/ini.hpp"
+#include "runtime/services/log.hpp"
+#include "runtime/services/notifications.hpp"
+#include "runtime/services/random.hpp"
+
+namespace rt {
+
+struct Services {
+  IniStore* store = nullptr;
+  Clock* clock = nullptr;
+  Device* device = nullptr;
+  Notifications* notifications = nullptr;
+  Ads* ads = nullptr;
+  HighScores* scores = nullptr;
+  Audio* audio = nullptr;
+  Log* log = nullptr;
+  Random* random = nullptr;
+};
+
+}  // namespace rt

@@ -1,0 +1,415 @@
+#include "runtime/services/ini.hpp"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "runtime/services/log.hpp"
+#include "runtime/services/random.hpp"
+#include "tests/runtime/services/temp_dir.hpp"
+
+namespace rt {
+namespace {
+
+using namespace std::string_literals;
+using Entries = std::vector<IniDocument::Entry>;
+
+bool sameEntries(const Entries& a, const Entries& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (a[i].section != b[i].section || a[i].key != b[i].key || a[i].value != b[i].value ||
+        a[i].quoted != b[i].quoted) {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeRaw(const std::filesystem::path& p, const std::string& content) {
+  std::ofstream out(p, std::ios::binary);
+  out << content;
+}
+
+// ---- the document -----------------------------------------------------------
+
+TEST(IniDocument, SerializesSectionsInFirstSeenOrder) {
+  IniDocument doc;
+  doc.setNumber("progress", "level", 3);
+  doc.setText("player", "name", "Noa");
+  doc.setNumber("progress", "stars", 2.5);
+  doc.setText("player", "name", "Noel");  // replaced in place
+  EXPECT_EQ(doc.serialize(),
+            "[progress]\n"
+            "level=3\n"
+            "stars=2.5\n"
+            "\n"
+            "[player]\n"
+            "name=\"Noel\"\n");
+  EXPECT_EQ(IniDocument().serialize(), "");
+}
+
+// Whatever the game writes reads back exactly, text and numbers alike.
+TEST(IniDocument, RoundTripGivesBackExactlyWhatWasWritten) {
+  const std::vector<std::string> texts = {
+      "",
+      "plain",
+      "  leading and trailing  ",
+      "\"quoted\"",
+      "'single'",
+      "\"",
+      "a\\b\\",
+      "\\n is not a newline",
+      "line one\nline two\r\nline three\r",
+      "tab\there",
+      "key=value ; not a comment # nor this",
+      "[not a section]",
+      "\xF0\x9F\x8E\x85 Feliz Navidad \xE2\x9D\x84",
+      std::string("nul\0inside", 10),
+  };
+  const std::vector<double> numbers = {0,
+                                       -0.0,
+                                       1,
+                                       -1,
+                                       0.1,
+                                       1.0 / 3,
+                                       1e300,
+                                       -1e-300,
+                                       5e-324,
+                                       1e21,
+                                       123456789012345678.0,
+                                       std::numeric_limits<double>::max()};
+  IniDocument doc;
+  for (std::size_t i = 0; i < texts.size(); ++i) doc.setText("texts", "t" + std::to_string(i), texts[i]);
+  for (std::size_t i = 0; i < numbers.size(); ++i)
+    doc.setNumber("numbers", "n" + std::to_string(i), numbers[i]);
+  doc.setText("odd names", "key with spaces", "x");
+  doc.setText("brackets]", "a.b-c", "y");
+
+  const std::string text = doc.serialize();
+  const IniDocument back = IniDocument::parse(text);
+  EXPECT_TRUE(sameEntries(back.entries(), doc.entries())) << text;
+  EXPECT_EQ(back.serialize(), text);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    EXPECT_EQ(back.text("texts", "t" + std::to_string(i)), texts[i]) << i;
+  }
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const std::optional<double> n = back.number("numbers", "n" + std::to_string(i));
+    ASSERT_TRUE(n.has_value()) << i;
+    EXPECT_EQ(*n, numbers[i]) << i;
+  }
+}
+
+// Names no line can carry are kept in memory but never break the file.
+TEST(IniDocument, UnwritableNamesAreLeftOutOfTheFile) {
+  IniDocument doc;
+  doc.setText("ok", "name", "kept");
+  doc.setText("ok", "bad=key", "x");
+  doc.setText("ok", "new\nline", "x");
+  doc.setText("", "no section", "x");
+  doc.setText("bad\nsection", "k", "x");
+  EXPECT_EQ(doc.text("ok", "bad=key"), "x");
+  EXPECT_EQ(doc.serialize(), "[ok]\nname=\"kept\"\n");
+}
+
+struct Hostile {
+  const char* what;
+  std::string text;
+  std::map<std::string, std::optional<std::string>> expect;  // "section/key" -> value or absent
+};
+
+TEST(IniDocument, ParseSurvivesHostileInput) {
+  const std::string huge(1 << 20, 'x');
+  const std::vector<Hostile> cases = {
+      {"empty file", "", {{"a/b", std::nullopt}}},
+      {"blank lines and comments",
+       "\n\n; comment\n# comment\n[a]\n\n  ; indented comment\nb=1\n   \n",
+       {{"a/b", "1"}, {"a/; indented comment", std::nullopt}}},
+      {"spaces around '=' and the name",
+       "[ a ]\n  b   =   two words  \n\tc\t=\t3\t\n",
+       {{"a/b", "two words"}, {"a/c", "3"}}},
+      {"quotes",
+       "[a]\nd=\"  kept  \"\ns='single \"inner\"'\nu=\"unterminated\nq=\"\"\n",
+       {{"a/d", "  kept  "}, {"a/s", "single \"inner\""}, {"a/u", "\"unterminated"}, {"a/q", ""}}},
+      {"CRLF", "[a]\r\nb=1\r\nc=\"x\"\r\n", {{"a/b", "1"}, {"a/c", "x"}}},
+      {"CR only", "[a]\rb=1\rc=2", {{"a/b", "1"}, {"a/c", "2"}}},
+      {"BOM", "\xEF\xBB\xBF[a]\nb=1\n", {{"a/b", "1"}}},
+      {"garbage lines",
+       "[a]\nnonsense\n=no key\n]]]\nb=1\n[[[\n",
+       {{"a/b", "1"}, {"a/=no key", std::nullopt}}},
+      {"keys before any section", "b=0\nstray=1\n[a]\nb=2\n", {{"a/b", "2"}, {"/stray", std::nullopt}}},
+      {"broken header drops its keys",
+       "[a]\nb=1\n[c\nb=2\nd=3\n[]\ne=4\n",
+       {{"a/b", "1"},
+        {"a/d", std::nullopt},
+        {"c/d", std::nullopt},
+        {"/d", std::nullopt},
+        {"a/e", std::nullopt},
+        {"/e", std::nullopt}}},
+      {"duplicate keys, last wins", "[a]\nb=1\n[c]\nx=0\n[a]\nb=2\n", {{"a/b", "2"}, {"c/x", "0"}}},
+      {"very long line", "[a]\nlong=" + huge + "\nafter=1\n", {{"a/long", huge}, {"a/after", "1"}}},
+      {"binary junk",
+       "[a]\nb=1\n\x00\x01\xff\xfe=\x07\n\x1b[31m=red\n\xff\xff\nc=2\n"s,
+       {{"a/b", "1"}, {"a/c", "2"}}},
+      {"no final newline", "[a]\nb=1", {{"a/b", "1"}}},
+      {"equals in the value", "[a]\nb=x=y\n", {{"a/b", "x=y"}}},
+  };
+  for (const Hostile& c : cases) {
+    SCOPED_TRACE(c.what);
+    const IniDocument doc = IniDocument::parse(c.text);
+    for (const auto& [where, value] : c.expect) {
+      const std::size_t slash = where.find('/');
+      EXPECT_EQ(doc.text(where.substr(0, slash), where.substr(slash + 1)), value) << where;
+    }
+  }
+}
+
+TEST(IniDocument, DuplicateKeyKeepsItsFirstPlace) {
+  const IniDocument doc = IniDocument::parse("[a]\nx=1\ny=2\nx=3\n");
+  EXPECT_EQ(doc.serialize(), "[a]\nx=3\ny=2\n");
+}
+
+TEST(IniDocument, NumberIsNothingUnlessTheWholeValueIsFinite) {
+  const std::vector<std::pair<std::string, std::optional<double>>> cases = {
+      {"12", 12},
+      {"-0.5", -0.5},
+      {"1e3", 1000},
+      {"\"7\"", 7},
+      {"1e400", std::nullopt},
+      {"-1e400", std::nullopt},
+      {"nan", std::nullopt},
+      {"inf", std::nullopt},
+      {"abc", std::nullopt},
+      {"12abc", std::nullopt},
+      {"0x10", std::nullopt},
+      {"", std::nullopt},
+      {"1,5", std::nullopt},
+      {"1 2", std::nullopt},
+  };
+  for (const auto& [raw, expected] : cases) {
+    const IniDocument doc = IniDocument::parse("[a]\nn=" + raw + "\n");
+    EXPECT_EQ(doc.number("a", "n"), expected) << "'" << raw << "'";
+  }
+  EXPECT_EQ(IniDocument().number("a", "n"), std::nullopt);
+  IniDocument doc;
+  doc.setNumber("a", "n", std::numeric_limits<double>::infinity());
+  EXPECT_EQ(doc.number("a", "n"), std::nullopt);
+}
+
+// Junk built from the characters that mean something to the reader: it
+// never throws, and what it reads writes back to the same thing.
+TEST(IniDocument, AnyInputReadsToSomethingThatRoundTrips) {
+  const std::string alphabet = "[]=\"'\\;# \t\r\nab1.\xEF\xBB\xBF\xff\0"s;
+  Random r(2026);
+  for (int round = 0; round < 400; ++round) {
+    std::string junk;
+    const int length = r.range(0, 300);
+    for (int i = 0; i < length; ++i) {
+      junk += alphabet[static_cast<std::size_t>(r.range(0, static_cast<int>(alphabet.size()) - 1))];
+    }
+    const IniDocument first = IniDocument::parse(junk);
+    const IniDocument second = IniDocument::parse(first.serialize());
+    ASSERT_TRUE(sameEntries(first.entries(), second.entries())) << "round " << round;
+  }
+}
+
+// ---- writing to disk ---------------------------------------------------------
+
+// Lowers the largest file this process may write, so a write fails midway
+// with EFBIG (the signal that would come with it is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = ::signal(SIGXFSZ, SIG_IGN);
+    rlimit lowered = saved_;
+    lowered.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &saved_);
+    ::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+constexpr rlim_t kSmallLimit = 4096;
+
+class IniOnDisk : public ::testing::Test {
+ protected:
+  test_util::TempDir dir_;
+  Log log_{{}, false};
+  std::filesystem::path config_ = dir_.path() / "config.ini";
+  const std::string old_ = "[progress]\nlevel=4\n\n[unknown]\nkept=\"yes\"\n";
+};
+
+TEST_F(IniOnDisk, AtomicWriteReplacesTheWholeFile) {
+  writeRaw(config_, std::string(10000, '#'));
+  std::string error = "untouched";
+  ASSERT_TRUE(atomicWriteFile(config_, "[a]\nb=1\n", &error));
+  EXPECT_EQ(readAll(config_), "[a]\nb=1\n");
+  EXPECT_EQ(error, "untouched");
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"config.ini"});
+}
+
+TEST_F(IniOnDisk, AWriteFailingMidwayLeavesTheOldFileWhole) {
+  writeRaw(config_, old_);
+  std::string error;
+  {
+    FileSizeLimit limit(kSmallLimit);
+    EXPECT_FALSE(atomicWriteFile(config_, std::string(4 * kSmallLimit, 'x'), &error));
+  }
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(readAll(config_), old_);
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"config.ini"});
+}
+
+TEST_F(IniOnDisk, AFailedRenameLeavesNoTemporaryFile) {
+  std::filesystem::create_directories(config_ / "inside");  // a folder stands where the file goes
+  std::string error;
+  EXPECT_FALSE(atomicWriteFile(config_, "[a]\nb=1\n", &error));
+  EXPECT_NE(error.find("config.ini"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(config_ / "inside"));
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"config.ini"});
+}
+
+TEST_F(IniOnDisk, AWriteIntoAMissingFolderFails) {
+  std::string error;
+  EXPECT_FALSE(atomicWriteFile(dir_.path() / "missing" / "config.ini", "x", &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_TRUE(dir_.names().empty());
+}
+
+TEST_F(IniOnDisk, StoreLoadsWhatItSavedAndCreatesItsFolder) {
+  IniStore store(dir_.path() / "nested" / "nevoria", &log_);
+  EXPECT_TRUE(store.load("config.ini").entries().empty());
+  IniDocument doc;
+  doc.setText("player", "name", "Noa \"the elf\"");
+  doc.setNumber("progress", "level", 7);
+  ASSERT_TRUE(store.save("config.ini", doc));
+  EXPECT_TRUE(sameEntries(store.load("config.ini").entries(), doc.entries()));
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(IniOnDisk, StoreReadsAHostileFileOnDisk) {
+  writeRaw(config_,
+           "\xEF\xBB\xBF; saved by hand\r\nlevel=9\r\n[progress]\r\nlevel = 5 \r\n\x01\x02junk\r\n"
+           "stars=lots\r\nbig=1e400\r\n[player]\r\nname='Noa'\r\n");
+  IniStore store(dir_.path(), &log_);
+  IniFile file(store, "config.ini");
+  EXPECT_EQ(file.readReal("progress", "level", 0), 5);
+  EXPECT_EQ(file.readReal("progress", "stars", 1), 1);
+  EXPECT_EQ(file.readReal("progress", "big", 2), 2);
+  EXPECT_EQ(file.readString("player", "name", ""), "Noa");
+  EXPECT_EQ(file.readString("player", "missing", "default"), "default");
+  EXPECT_FALSE(file.exists("", "level"));
+}
+
+// The injected writer is the real one under a tiny file-size limit, so the
+// store's own rewrite fails halfway through its temporary file.
+TEST_F(IniOnDisk, FailedSaveIsLoggedAndKeepsTheOldFile) {
+  writeRaw(config_, old_);
+  IniStore store(dir_.path(), &log_);
+  store.setWriter([](const std::filesystem::path& p, std::string_view content, std::string* error) {
+    FileSizeLimit limit(kSmallLimit);
+    return atomicWriteFile(p, content, error);
+  });
+  {
+    IniFile file(store, "config.ini");
+    file.writeString("player", "name", std::string(4 * kSmallLimit, 'n'));
+    EXPECT_EQ(file.readString("player", "name", "").size(), 4 * kSmallLimit);
+  }
+  ASSERT_EQ(log_.lines().size(), 1U);
+  EXPECT_EQ(log_.lines()[0].rfind("save failed: ", 0), 0U) << log_.lines()[0];
+  EXPECT_EQ(readAll(config_), old_);
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"config.ini"});
+}
+
+TEST_F(IniOnDisk, FailedFolderCreationIsLogged) {
+  writeRaw(dir_.path() / "blocker", "a file, not a folder");
+  IniStore store(dir_.path() / "blocker" / "nevoria", &log_);
+  EXPECT_FALSE(store.save("config.ini", IniDocument::parse("[a]\nb=1\n")));
+  ASSERT_EQ(log_.lines().size(), 1U);
+  EXPECT_EQ(log_.lines()[0].rfind("save failed: ", 0), 0U);
+}
+
+// Counts the rewrites the store makes, writing them for real.
+class IniSession : public IniOnDisk {
+ protected:
+  void SetUp() override {
+    writeRaw(config_, old_);
+    store_.setWriter([this](const std::filesystem::path& p, std::string_view content, std::string* error) {
+      ++rewrites_;
+      return atomicWriteFile(p, content, error);
+    });
+  }
+  IniStore store_{dir_.path(), &log_};
+  int rewrites_ = 0;
+};
+
+TEST_F(IniSession, ReadingOnlyNeverRewrites) {
+  {
+    IniFile file(store_, "config.ini");
+    EXPECT_EQ(file.readReal("progress", "level", 0), 4);
+    EXPECT_TRUE(file.exists("unknown", "kept"));
+  }
+  EXPECT_EQ(rewrites_, 0);
+}
+
+TEST_F(IniSession, WritesAreSeenAtOnceAndSavedOnceAtClose) {
+  IniFile file(store_, "config.ini");
+  file.writeReal("progress", "level", 5);
+  file.writeReal("progress", "level", 6);
+  file.writeString("player", "name", "Noa");
+  EXPECT_EQ(file.readReal("progress", "level", 0), 6);
+  EXPECT_EQ(file.readString("player", "name", ""), "Noa");
+  EXPECT_EQ(rewrites_, 0);
+  EXPECT_EQ(readAll(config_), old_);
+  file.close();
+  EXPECT_EQ(rewrites_, 1);
+  file.close();
+  EXPECT_EQ(rewrites_, 1);
+  EXPECT_EQ(readAll(config_), "[progress]\nlevel=6\n\n[unknown]\nkept=\"yes\"\n\n[player]\nname=\"Noa\"\n");
+}
+
+TEST_F(IniSession, TheDestructorClosesAndUnknownKeysSurvive) {
+  { IniFile(store_, "config.ini").writeReal("progress", "level", 8); }
+  EXPECT_EQ(rewrites_, 1);
+  const IniDocument doc = store_.load("config.ini");
+  EXPECT_EQ(doc.number("progress", "level"), 8);
+  EXPECT_EQ(doc.text("unknown", "kept"), "yes");
+}
+
+TEST_F(IniSession, AWriteAfterCloseIsANewSession) {
+  IniFile file(store_, "config.ini");
+  file.writeReal("progress", "level", 5);
+  file.close();
+  IniFile(store_, "config.ini").writeString("other", "k", "v");  // someone else's session in between
+  file.writeReal("progress", "stars", 3);
+  file.close();
+  EXPECT_EQ(rewrites_, 3);
+  const IniDocument doc = store_.load("config.ini");
+  EXPECT_EQ(doc.number("progress", "stars"), 3);
+  EXPECT_EQ(doc.text("other", "k"), "v");
+}
+
+}  // namespace
+}  // namespace rt

@@ -1,0 +1,96 @@
+#include "runtime/services/log.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/runtime/services/temp_dir.hpp"
+
+namespace rt {
+namespace {
+
+std::string readAll(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> fileLines(const std::filesystem::path& p) {
+  std::istringstream in(readAll(p));
+  std::vector<std::string> out;
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+class LogFile : public ::testing::Test {
+ protected:
+  test_util::TempDir dir_;
+  std::filesystem::path file_ = dir_.path() / "logs" / "nevoria.log";
+};
+
+TEST_F(LogFile, AppendsEachLineAcrossRuns) {
+  {
+    Log log(file_, false);
+    log.line("first run");
+  }
+  Log log(file_, false);
+  log.line("second run");
+  log.line("with = and \t tab");
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"second run", "with = and \t tab"}));
+  EXPECT_EQ(readAll(file_), "first run\nsecond run\nwith = and \t tab\n");
+}
+
+// Past the cap the older half goes: what is left is always the newest lines,
+// whole, ending with the last one written, and never more than the cap.
+TEST_F(LogFile, DropsTheOlderHalfInWholeLinesPastTheCap) {
+  constexpr std::size_t kCap = 200;
+  Log log(file_, false, kCap);
+  std::vector<std::string> written;
+  bool trimmed = false;
+  for (int i = 0; i < 60; ++i) {
+    written.push_back("event " + std::to_string(i) + std::string(static_cast<std::size_t>(i % 7), '*'));
+    log.line(written.back());
+    const std::vector<std::string> kept = fileLines(file_);
+    ASSERT_LE(readAll(file_).size(), kCap);
+    ASSERT_FALSE(kept.empty());
+    trimmed = trimmed || kept.size() < written.size();
+    const std::vector<std::string> newest(written.end() - static_cast<std::ptrdiff_t>(kept.size()),
+                                          written.end());
+    ASSERT_EQ(kept, newest) << "after line " << i;
+  }
+  EXPECT_TRUE(trimmed);
+  EXPECT_EQ(log.lines(), written);
+}
+
+TEST_F(LogFile, OnceLogsATextOnlyTheFirstTime) {
+  Log log(file_, false);
+  log.once("sound missing: bell.ogg");
+  log.once("sound missing: sleigh.ogg");
+  log.once("sound missing: bell.ogg");
+  log.line("sound missing: bell.ogg");
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"sound missing: bell.ogg", "sound missing: sleigh.ogg",
+                                                   "sound missing: bell.ogg"}));
+  EXPECT_EQ(fileLines(file_), log.lines());
+}
+
+TEST_F(LogFile, AFileThatCannotBeWrittenIsPassedOver) {
+  std::filesystem::create_directories(file_);  // a folder where the file should be
+  Log log(file_, false);
+  log.line("still logged in memory");
+  EXPECT_EQ(log.lines().size(), 1U);
+}
+
+TEST(Log, EchoesToStandardErrorOnlyWhenAsked) {
+  ::testing::internal::CaptureStderr();
+  Log quiet({}, false);
+  quiet.line("hidden");
+  Log loud({}, true);
+  loud.line("shown");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "shown\n");
+}
+
+}  // namespace
+}  // namespace rt
