@@ -1,5 +1,6 @@
 #include "core/nevoria.hpp"
 
+#include "core/registration.hpp"
 #include "frontend/scene_order.hpp"
 
 namespace nevoria {
@@ -8,9 +9,17 @@ Nevoria::Nevoria(rt::Engine& engine) : engine_(engine) {
   engine.setApp(this);
   state_.LANGUAGE = engine.device().language;
   declareScenes(engine);
+  registerCore(*this);
+  registerFrontend(*this);
+  registerStore(*this);
+  registerLevels(*this);
+  registerRacing(*this);
+  registerXtreme(*this);
 }
 
-void Nevoria::onProgramStart(rt::Engine& /*engine*/) {}
+void Nevoria::onProgramStart(rt::Engine& engine) {
+  for (auto& step : startSteps_) step(engine);
+}
 
 std::unique_ptr<rt::App> makeNevoria(rt::Engine& engine) { return std::make_unique<Nevoria>(engine); }
 

@@ -3,7 +3,9 @@
 // registers every object class and scene, and makes the program-wide
 // instances when the program starts.
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/game_state.hpp"
 #include "runtime/app.hpp"
@@ -18,6 +20,9 @@ class Nevoria : public rt::App {
   [[nodiscard]] const GameState& state() const { return state_; }
   [[nodiscard]] rt::Engine& engine() const { return engine_; }
 
+  /// Adds a step to run when the program starts, before the first scene
+  /// opens (the program-wide instances are made here).
+  void atProgramStart(std::function<void(rt::Engine&)> step) { startSteps_.push_back(std::move(step)); }
   void onProgramStart(rt::Engine& engine) override;
   void describeState(rt::FieldSink& sink) const override { state_.describe(sink); }
   bool setStateField(const std::string& field, const std::string& value) override {
@@ -27,6 +32,7 @@ class Nevoria : public rt::App {
  private:
   rt::Engine& engine_;
   GameState state_;
+  std::vector<std::function<void(rt::Engine&)>> startSteps_;
 };
 
 /// Makes the game on an engine (the program's and the tests' entry point).

@@ -18,7 +18,8 @@ inline constexpr std::array<std::string_view, 18> kSceneOrder = {
     "rSantaCup2",       "rSantaCup3",   "rSantaCup4", "rTrineoExtremo", "rTienda",        "rNiveles",
 };
 
-/// Registers every object class and declares every scene, in order.
+/// Declares every scene, in order, each with a stand-in that shows its name
+/// until its subsystem fills the scene in (`Engine::sceneDecl`).
 void declareScenes(rt::Engine& engine);
 
 }  // namespace nevoria

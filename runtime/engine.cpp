@@ -29,6 +29,11 @@ Engine::~Engine() {
 
 void Engine::addScene(SceneDecl scene) { scenes_.push_back(std::move(scene)); }
 
+SceneDecl* Engine::sceneDecl(const std::string& name) {
+  int n = sceneIndex(name);
+  return n < 0 ? nullptr : &scenes_[static_cast<std::size_t>(n)];
+}
+
 int Engine::sceneIndex(const std::string& name) const {
   for (std::size_t i = 0; i < scenes_.size(); ++i) {
     if (scenes_[i].name == name) return static_cast<int>(i);

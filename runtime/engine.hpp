@@ -54,6 +54,8 @@ class Engine {
   [[nodiscard]] const ClassRegistry& classes() const { return classes_; }
   /// Adds a scene at the end of the scene order.
   void addScene(SceneDecl scene);
+  /// A declared scene by name, to fill in its layout; null when unknown.
+  SceneDecl* sceneDecl(const std::string& name);
   void setApp(App* app) { app_ = app; }
   [[nodiscard]] App* app() const { return app_; }
   [[nodiscard]] const Services& services() const { return services_; }
