@@ -237,7 +237,9 @@ void Engine::moveContactSolid(Instance& self, double maxDistance) {
 // ---- Freezing --------------------------------------------------------------
 
 void Engine::freeze(Instance& inst) {
-  if (inst.alive_) inst.frozen_ = true;
+  if (!inst.alive_) return;
+  inst.frozen_ = true;
+  grid_->drop(inst);
 }
 
 void Engine::wake(Instance& inst) { inst.frozen_ = false; }
@@ -250,7 +252,7 @@ void Engine::wakeAll(const ClassInfo& cls) {
 
 void Engine::freezeAllExcept(const Instance& keep) {
   for (auto& p : instances_) {
-    if (p->alive_ && !p->persistent_ && p.get() != &keep) p->frozen_ = true;
+    if (p->alive_ && !p->persistent_ && p.get() != &keep) freeze(*p);
   }
 }
 
@@ -384,11 +386,12 @@ void Engine::phaseEvents() {
 
 void Engine::phaseTimers() {
   for (Instance* i : snapshot()) {
-    for (int t = 0; t < kTimerCount && i->active(); ++t) {
+    for (int t = 0; t < kTimerCount && i->armedTimers_ > 0 && i->active(); ++t) {
       Instance::Timer& timer = i->timers_[static_cast<std::size_t>(t)];
       if (timer.count <= 0 || timer.armedFrame == frame_) continue;
       if (--timer.count == 0) {
         timer.armedFrame = -1;
+        --i->armedTimers_;
         i->onTimer(t);
       }
     }
@@ -481,6 +484,8 @@ void Engine::phaseMotion() {
   followView();
 }
 
+void Engine::setBroadPhase(bool on) { grid_->setExhaustive(!on); }
+
 void Engine::instanceMoved(Instance& inst) {
   if (phase_ == Phase::Collisions) grid_->refile(inst);
 }
@@ -505,32 +510,43 @@ void Engine::phaseCollisions() {
   std::vector<Instance*> candidates;
   for (Instance* self : snap) {
     if (!self->active() || self->collisions_.empty() || !self->inGrid_) continue;
-    for (std::size_t r = 0; r < self->collisions_.size() && self->active(); ++r) {
+    for (std::size_t r = 0; r < self->collisions_.size() && self->inGrid_; ++r) {
       const ClassInfo* cls = self->collisions_[r].cls;
       // Others in creation order (ids rise with creation), each tested where
-      // it stands at that moment: a handler may have moved or removed it.
+      // it stands at that moment: a handler may have moved or removed it,
+      // which makes the grid's version move on and the candidates be asked anew.
       std::uint64_t after = 0;
-      bool stale = true;
       std::uint64_t seen = 0;
+      bool fresh = false;
       std::size_t next = 0;
-      while (self->active()) {
-        if (stale || grid_->version() != seen) {
-          grid_->query(self->mask(), candidates);
-          candidates.erase(std::remove_if(candidates.begin(), candidates.end(),
-                                          [&](Instance* o) {
-                                            return o == self || o->id_ <= after || !o->info().isA(*cls);
-                                          }),
-                           candidates.end());
-          std::sort(candidates.begin(), candidates.end(),
-                    [](const Instance* a, const Instance* b) { return a->id_ < b->id_; });
+      while (self->inGrid_) {
+        if (!fresh || grid_->version() != seen) {
+          grid_->query(self->gridBox_, candidates);
+          // Only those that overlap now can be met before the next move,
+          // and a move makes the candidates be asked anew.
+          std::size_t kept = 0;
+          for (Instance* o : candidates) {
+            if (o != self && o->id_ > after && o->gridBox_.overlaps(self->gridBox_) &&
+                (&o->info() == cls || o->info().isA(*cls))) {
+              candidates[kept++] = o;
+            }
+          }
+          candidates.resize(kept);
+          // A handful at most: insertion sort by creation.
+          for (std::size_t i = 1; i < candidates.size(); ++i) {
+            Instance* v = candidates[i];
+            std::size_t j = i;
+            for (; j > 0 && candidates[j - 1]->id_ > v->id_; --j) candidates[j] = candidates[j - 1];
+            candidates[j] = v;
+          }
           seen = grid_->version();
-          stale = false;
+          fresh = true;
           next = 0;
         }
         Instance* other = nullptr;
         while (next < candidates.size()) {
           Instance* o = candidates[next++];
-          if (o->active() && o->inGrid_ && o->mask().overlaps(self->mask())) {
+          if (o->inGrid_ && !o->frozen_ && o->gridBox_.overlaps(self->gridBox_)) {
             other = o;
             break;
           }
@@ -539,7 +555,6 @@ void Engine::phaseCollisions() {
         after = other->id_;
         if (other->solid_) self->setPosition(self->xStart_, self->yStart_);
         self->collisions_[r].handler(*other);
-        if (!self->inGrid_) break;
       }
     }
   }

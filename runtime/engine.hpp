@@ -216,6 +216,8 @@ class Engine {
   [[nodiscard]] const DrawList& drawList() const { return draw_; }
   /// Rebuilds the draw lists from the present state (also outside a frame).
   void buildDrawList();
+  /// Turns the collision broad phase off (every pair tested), for checking it.
+  void setBroadPhase(bool on);
   /// Whether frames build the draw lists (on unless a benchmark turns it off).
   void setDrawEnabled(bool on) { drawEnabled_ = on; }
 

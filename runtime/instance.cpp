@@ -147,7 +147,9 @@ void Instance::setTimer(int n, double frames) {
   }
   int count = 1;
   if (std::isfinite(frames) && frames > 1) count = static_cast<int>(std::min(std::ceil(frames), 1e9));
-  timers_[static_cast<std::size_t>(n)] = Timer{count, engine_ != nullptr ? engine_->frameNumber() : -1};
+  Timer& t = timers_[static_cast<std::size_t>(n)];
+  if (t.count <= 0) ++armedTimers_;
+  t = Timer{count, engine_ != nullptr ? engine_->frameNumber() : -1};
 }
 
 int Instance::timer(int n) const {
@@ -157,7 +159,10 @@ int Instance::timer(int n) const {
 }
 
 void Instance::stopTimer(int n) {
-  if (n >= 0 && n < kTimerCount) timers_[static_cast<std::size_t>(n)] = Timer{};
+  if (n < 0 || n >= kTimerCount) return;
+  Timer& t = timers_[static_cast<std::size_t>(n)];
+  if (t.count > 0) --armedTimers_;
+  t = Timer{};
 }
 
 void Instance::addVirtualKey(int code, double x, double y, double w, double h) {

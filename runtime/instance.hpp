@@ -205,10 +205,14 @@ class Instance {
   bool visible_ = true, solid_ = false, overlayTaps_ = false;
 
   std::array<Timer, kTimerCount> timers_{};
+  int armedTimers_ = 0;  // how many timers are armed (the timer phase skips none-armed instances)
   std::vector<CollisionRule> collisions_;
-  // Broad-phase bookkeeping: the grid cells this instance is filed in.
-  int cellX0_ = 0, cellY0_ = 0, cellX1_ = -1, cellY1_ = -1;
-  std::uint32_t queryStamp_ = 0;
+  // Broad-phase bookkeeping while the instance takes part in the collision
+  // phase: its mask (kept current), and whether it left its home cell or is
+  // too big for one.
+  Box gridBox_;
+  bool gridMoved_ = false;
+  bool gridBig_ = false;
 };
 
 }  // namespace rt
