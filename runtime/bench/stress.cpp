@@ -29,42 +29,63 @@ class StressBall : public Instance {
 
 }  // namespace
 
-StressResult runStress(const StressOptions& options) {
-  Manifest manifest;
-  ImageInfo ball;
-  ball.name = "stress_ball";
-  ball.width = ball.height = kSize;
-  ball.originX = ball.originY = kHalf;
-  manifest.add(ball);
-  Random random(options.seed);
-  Log log({}, false);
-  Services services;
-  services.random = &random;
-  services.log = &log;
-  Engine engine(services, manifest);
+struct StressWorld::Parts {
+  explicit Parts(const StressOptions& o) : random(o.seed), log({}, false), engine(services(), manifest(this)) {}
+  Services services() {
+    Services s;
+    s.random = &random;
+    s.log = &log;
+    return s;
+  }
+  static Manifest& manifest(Parts* self) {
+    ImageInfo ball;
+    ball.name = "stress_ball";
+    ball.width = ball.height = kSize;
+    ball.originX = ball.originY = kHalf;
+    self->images.add(ball);
+    return self->images;
+  }
+  Manifest images;
+  Random random;
+  Log log;
+  Engine engine;
+  std::uint64_t hits = 0;
+};
+
+StressWorld::StressWorld(const StressOptions& options) : parts_(new Parts(options)) {
+  Engine& engine = parts_->engine;
   engine.classes().add<StressBall>();
   SceneDecl scene;
   scene.name = "stress";
   engine.addScene(scene);
   engine.start();
-
-  std::uint64_t hits = 0;
+  engine.setDrawEnabled(options.draw);
+  Random& random = parts_->random;
   for (int i = 0; i < options.instances; ++i) {
     double x = random.range(static_cast<int>(kHalf), static_cast<int>(kViewWidth - kHalf));
     double y = random.range(static_cast<int>(kHalf), static_cast<int>(kViewHeight - kHalf));
     auto* b = engine.create<StressBall>(x, y);
-    b->hits = &hits;
+    b->hits = &parts_->hits;
     b->setHspeed(random.range(-kMaxSpeed, kMaxSpeed));
     b->setVspeed(random.range(-kMaxSpeed, kMaxSpeed));
   }
+}
+
+StressWorld::~StressWorld() { delete parts_; }
+
+void StressWorld::step() { parts_->engine.frame(); }
+
+std::uint64_t StressWorld::hits() const { return parts_->hits; }
+
+StressResult runStress(const StressOptions& options) {
+  StressWorld world(options);
   auto began = std::chrono::steady_clock::now();
-  engine.setDrawEnabled(options.draw);
-  for (int f = 0; f < options.frames; ++f) engine.frame();
+  for (int f = 0; f < options.frames; ++f) world.step();
   auto ended = std::chrono::steady_clock::now();
   StressResult r;
   r.frames = options.frames;
   r.instances = options.instances;
-  r.hits = hits;
+  r.hits = world.hits();
   double ns = std::chrono::duration<double, std::nano>(ended - began).count();
   r.nsPerFrame = options.frames > 0 ? ns / options.frames : 0;
   return r;

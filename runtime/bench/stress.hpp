@@ -21,6 +21,21 @@ struct StressResult {
   double nsPerFrame = 0;
 };
 
+/// The workload's world, to step frame by frame (micro-benchmarks).
+class StressWorld {
+ public:
+  explicit StressWorld(const StressOptions& options);
+  ~StressWorld();
+  StressWorld(const StressWorld&) = delete;
+  StressWorld& operator=(const StressWorld&) = delete;
+  void step();
+  [[nodiscard]] std::uint64_t hits() const;
+
+ private:
+  struct Parts;
+  Parts* parts_;
+};
+
 StressResult runStress(const StressOptions& options);
 /// "frames=M instances=N hits=H ns_per_frame=X"
 std::string formatStress(const StressResult& r);
