@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "runtime/number_text.hpp"
+#include "runtime/services/escape.hpp"
 #include "runtime/services/log.hpp"
 
 namespace rt {
@@ -53,65 +54,6 @@ bool isWritableKey(std::string_view k) {
          k.front() != '[' && k.front() != ';' && k.front() != '#';
 }
 
-// Inside double quotes: backslash, line feed and carriage return are
-// escaped so that any text stays on its line.
-std::string escapeQuoted(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (char c : value) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-// Reads what escapeQuoted writes, plus \t and \"; any other backslash is
-// kept as it stands (a hand-edited path, say).
-std::string unescapeQuoted(std::string_view value) {
-  std::string out;
-  out.reserve(value.size());
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if (c != '\\' || i + 1 == value.size()) {
-      out += c;
-      continue;
-    }
-    switch (value[i + 1]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case '"':
-        out += '"';
-        break;
-      default:
-        out += c;
-        continue;  // keep the backslash, read the next char as text
-    }
-    ++i;
-  }
-  return out;
-}
-
 struct Value {
   std::string text;
   bool quoted = false;
@@ -123,7 +65,7 @@ Value readValue(std::string_view raw) {
   raw = trim(raw);
   if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front()) {
     std::string_view inner = raw.substr(1, raw.size() - 2);
-    if (raw.front() == '"') return {unescapeQuoted(inner), true};
+    if (raw.front() == '"') return {*unescapeLine(inner, false), true};
     return {std::string(inner), true};
   }
   return {std::string(raw), false};
@@ -208,7 +150,7 @@ std::string IniDocument::serialize() const {
     for (const Entry& e : entries_) {
       if (e.section != s || !isWritableKey(e.key)) continue;
       out += e.key + '=';
-      out += e.quoted ? '"' + escapeQuoted(e.value) + '"' : e.value;
+      out += e.quoted ? '"' + escapeLine(e.value, false) + '"' : e.value;
       out += '\n';
     }
   }

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "runtime/services/escape.hpp"
 #include "runtime/services/ini.hpp"
 
 namespace rt {
@@ -30,56 +31,13 @@ struct Contents {
   int nextId = 1;
 };
 
-std::string escapeField(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
+// One field of a line: the text with its tabs and line ends escaped.
+std::string escapeField(const std::string& text) { return escapeLine(text, true); }
 
-// False on a backslash that escapes nothing the writer writes.
 bool unescapeField(const std::string& text, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
-    }
-    if (++i == text.size()) return false;
-    switch (text[i]) {
-      case '\\':
-        out += '\\';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      default:
-        return false;
-    }
-  }
+  auto read = unescapeLine(text, true);
+  if (!read) return false;
+  out = std::move(*read);
   return true;
 }
 
