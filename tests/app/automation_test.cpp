@@ -24,8 +24,9 @@ TEST(Automation, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
            Case{"start\ncreate objNoSuchThing 1 2\n", "script line 2: unknown class objNoSuchThing"},
            Case{"start\ngoto rNowhere\n", "script line 2: unknown scene rNowhere"},
            Case{"frames 1\n", "script line 1: the game is not started yet"},
-           Case{"start\nuntil objEscenaPendiente 5\nuntil-gone objEscenaPendiente 3\n",
-                "script line 3: until-gone: objEscenaPendiente still there after 3 frames"},
+           // The title is a built scene: no stand-in ever appears there.
+           Case{"start\nuntil objEscenaPendiente 3\n",
+                "script line 2: until: objEscenaPendiente never appeared after 3 frames"},
            Case{"clock tomorrow\n", "script line 1: clock: expected"},
        }) {
     ProgramRun r = runScript(c.script);
