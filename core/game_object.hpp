@@ -10,6 +10,7 @@
 namespace nevoria {
 
 class Nevoria;
+class SaveFile;
 struct GameState;
 
 class GameObject : public rt::Instance {
@@ -19,6 +20,8 @@ class GameObject : public rt::Instance {
   [[nodiscard]] Nevoria& game() const;
   /// The one record of game-wide variables.
   [[nodiscard]] GameState& state() const;
+  /// config.ini and its write-through operations (`save().obtiene_monedas(5)`).
+  [[nodiscard]] SaveFile& save() const;
 
   /// Plays a sound only while sound is switched on.
   void playSound(const std::string& name, bool loop = false, double startSeconds = 0) const;
@@ -34,6 +37,20 @@ class GameObject : public rt::Instance {
   [[nodiscard]] const T& pick(const T& es, const T& en) const {
     return spanish() ? es : en;
   }
+
+  /// The wait of the buttons that leave a scene, in frames.
+  static constexpr double kLeaveDelay = 3;
+  /// Changes scene `frames` frames from now (the buttons' "after 3 frames"):
+  /// a small waiting object of the scene, objCambioEscena, changes the scene
+  /// when its timer 0 fires, so the caller needs no timer of its own and may
+  /// even be removed meanwhile. Leaving the scene first cancels it.
+  void gotoSceneAfter(const std::string& scene, double frames = kLeaveDelay) const;
+  void gotoSceneNumberAfter(int number, double frames = kLeaveDelay) const;
+  void gotoNextSceneAfter(double frames = kLeaveDelay) const;
+  /// Removes every active instance of a class named at run time (its
+  /// removal step runs); nothing when no such class is registered, so code
+  /// can name a class another subsystem has not built yet (objBanner).
+  void removeEvery(const std::string& className) const;
 };
 
 }  // namespace nevoria

@@ -7,7 +7,8 @@ namespace nevoria {
 
 Nevoria::Nevoria(rt::Engine& engine) : engine_(engine) {
   engine.setApp(this);
-  state_.LANGUAGE = engine.device().language;
+  // GameState.LANGUAGE comes from the save file, or from the device's
+  // language at the first start: the loader reads it when the title opens.
   declareScenes(engine);
   registerCore(*this);
   registerFrontend(*this);

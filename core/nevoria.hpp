@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_state.hpp"
+#include "core/save_file.hpp"
 #include "runtime/app.hpp"
 #include "runtime/engine.hpp"
 
@@ -19,6 +20,8 @@ class Nevoria : public rt::App {
   [[nodiscard]] GameState& state() { return state_; }
   [[nodiscard]] const GameState& state() const { return state_; }
   [[nodiscard]] rt::Engine& engine() const { return engine_; }
+  /// config.ini and the write-through operations on the game state.
+  [[nodiscard]] SaveFile& save() { return save_; }
 
   /// Adds a step to run when the program starts, before the first scene
   /// opens (the program-wide instances are made here).
@@ -32,6 +35,7 @@ class Nevoria : public rt::App {
  private:
   rt::Engine& engine_;
   GameState state_;
+  SaveFile save_{state_, engine_};
   std::vector<std::function<void(rt::Engine&)>> startSteps_;
 };
 

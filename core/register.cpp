@@ -1,8 +1,14 @@
 #include "core/nevoria.hpp"
+#include "core/obj_cambio_escena.hpp"
+#include "core/obj_globales.hpp"
 #include "core/registration.hpp"
 
 namespace nevoria {
 
-void registerCore(Nevoria& /*game*/) {}
+void registerCore(Nevoria& game) {
+  rt::ClassRegistry& classes = game.engine().classes();
+  classes.add<objGlobales>();
+  classes.add<objCambioEscena>();
+}
 
 }  // namespace nevoria

@@ -1,0 +1,289 @@
+// config.ini and the write-through operations: the loader's defaults and
+// read rules, and what each operation writes and counts.
+
+#include "core/save_file.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tests/core/game_harness.hpp"
+
+namespace nevoria::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// Every key of the save file in the order the loader visits it, with the
+// default a first start writes on 5 January 2020 on an English device.
+const Lines kFreshSave = {
+    "cloud/version=0",
+    "rewards/lastopen=5/1/2020/",
+    "rewards/day=1",
+    "rewards/collected=1",
+    "preferences/sound=1",
+    "preferences/language=en",
+    "story/level=0",
+    "xtreme/score=0",
+    "xtreme/skin_trineos=0",
+    "suit/color=0",
+    "racing/skin=0",
+    "store/balance=80",
+    "store/no_ads=0",
+    "store/levels=0",
+    "store/santa_cup=0",
+    "store/trineo_santa_ice=0",
+    "store/trineo_santa_frozen=0",
+    "store/carreras_santa_ice=0",
+    "store/carreras_santa_frozen=0",
+    "store/carreras_duende_reno_ice=0",
+    "store/carreras_duende_ice=0",
+    "store/carreras_duende_dos_ice=0",
+    "store/traje_santa_verde=0",
+    "store/traje_santa_azul=0",
+    "store/traje_santa_morado=0",
+    "store/traje_santa_rosa=0",
+};
+
+TEST(SaveFile, AFreshStartWritesEveryKeyInVisitingOrderWithItsDefault) {
+  Game g;
+  g.run("clock 2020-01-05 10:00:00\nstart");
+  EXPECT_EQ(g.save(), kFreshSave);
+  EXPECT_EQ(g.rewrites(), 1) << "the loader is one open–write–close";
+  // The file itself: sections in the visiting order, texts quoted.
+  EXPECT_EQ(
+      g.file(),
+      "[cloud]\nversion=0\n\n"
+      "[rewards]\nlastopen=\"5/1/2020/\"\nday=1\ncollected=1\n\n"
+      "[preferences]\nsound=1\nlanguage=\"en\"\n\n"
+      "[story]\nlevel=0\n\n"
+      "[xtreme]\nscore=0\nskin_trineos=0\n\n"
+      "[suit]\ncolor=0\n\n"
+      "[racing]\nskin=0\n\n"
+      "[store]\nbalance=80\nno_ads=0\nlevels=0\nsanta_cup=0\ntrineo_santa_ice=0\ntrineo_santa_frozen=0\n"
+      "carreras_santa_ice=0\ncarreras_santa_frozen=0\ncarreras_duende_reno_ice=0\ncarreras_duende_ice=0\n"
+      "carreras_duende_dos_ice=0\ntraje_santa_verde=0\ntraje_santa_azul=0\ntraje_santa_morado=0\n"
+      "traje_santa_rosa=0\n");
+  EXPECT_EQ(g.field("Balance"), "80");
+  EXPECT_EQ(g.field("SOUND"), "1");
+  EXPECT_EQ(g.field("NivelModoHistoria"), "0");
+  EXPECT_EQ(g.field("RewardDay"), "1");
+  EXPECT_EQ(g.field("RewardCollected"), "1");
+  EXPECT_EQ(g.field("VERSION"), "0");
+  EXPECT_EQ(g.field("LastOpen"), "5/1/2020/");
+}
+
+TEST(SaveFile, TheLanguageDefaultIsTheDeviceCodeAsReported) {
+  for (const char* code : {"es", "en", "fr", "pt"}) {
+    Game g;
+    g.run(std::string("language ") + code + "\nstart");
+    EXPECT_EQ(g.saved("preferences/language"), code);
+    EXPECT_EQ(g.field("LANGUAGE"), code);
+  }
+}
+
+TEST(SaveFile, AFileMissingSomeKeysGetsExactlyThoseAddedAndKeepsTheRest) {
+  Game g;
+  g.run(
+      "clock 2020-01-05 10:00:00\n"
+      "ini cloud version 7\n"
+      "ini rewards lastopen 5/1/2020/\n"
+      "ini rewards day 3\n"
+      "ini rewards collected 1\n"
+      "ini preferences sound 0\n"
+      "ini preferences language es\n"
+      "ini story level 4\n"
+      "ini xtreme score 41\n"
+      "ini xtreme skin_trineos 2\n"
+      "ini suit color 3\n"
+      "ini racing skin 5\n"
+      "ini store balance 120\n"
+      "ini mods theme dark\n");  // a key the game does not know
+  const int before = g.rewrites();
+  g.run("start");
+  EXPECT_EQ(g.rewrites() - before, 1);
+  Lines expected = {
+      "cloud/version=7",       "rewards/lastopen=5/1/2020/",
+      "rewards/day=3",         "rewards/collected=1",
+      "preferences/sound=0",   "preferences/language=es",
+      "story/level=4",         "xtreme/score=41",
+      "xtreme/skin_trineos=2", "suit/color=3",
+      "racing/skin=5",         "store/balance=120",
+  };
+  // The store flags were missing: each is added with its default, in order,
+  // after the store's balance; the section the game does not know survives.
+  for (std::size_t i = 12; i < kFreshSave.size(); ++i) expected.push_back(kFreshSave[i]);
+  expected.push_back("mods/theme=dark");
+  EXPECT_EQ(g.save(), expected);
+  EXPECT_EQ(g.field("Balance"), "120");
+  EXPECT_EQ(g.field("NivelModoHistoria"), "4");
+  EXPECT_EQ(g.field("TrajeSanta"), "3");
+  EXPECT_EQ(g.field("VERSION"), "7");
+  EXPECT_EQ(g.field("SOUND"), "0");
+}
+
+TEST(SaveFile, ReadRules) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* stored;
+    const char* field;
+    const char* loaded;
+  };
+  for (Case c : {
+           Case{"preferences", "sound", "7", "SOUND", "1"}, Case{"preferences", "sound", "0", "SOUND", "0"},
+           Case{"store", "levels", "2", "Niveles", "1"}, Case{"store", "santa_cup", "-1", "SantaCup", "1"},
+           Case{"rewards", "collected", "0.5", "RewardCollected", "1"},
+           Case{"store", "balance", "-3", "Balance", "-3"},          // balance is no flag
+           Case{"story", "level", "12", "NivelModoHistoria", "12"},  // no range test
+           Case{"rewards", "day", "9", "RewardDay", "9"},
+           Case{"preferences", "language", "de", "LANGUAGE", "de"},  // texts unchanged
+           Case{"store", "balance", "lots", "Balance", "80"},        // no number: the default
+       }) {
+    Game g;
+    g.run(std::string("ini ") + c.section + " " + c.key + " " + c.stored + "\nstart");
+    EXPECT_EQ(g.field(c.field), c.loaded) << c.section << "/" << c.key << "=" << c.stored;
+  }
+}
+
+TEST(SaveFile, EachOperationIsOneRewriteAndRaisesTheRevisionAsItsTableSays) {
+  struct Case {
+    const char* name;
+    std::function<void(SaveFile&, GameState&)> op;
+    int revisions;
+    int rewrites;       // sessions: one per operation
+    const char* key;    // a key the operation writes
+    const char* value;  // its value afterwards
+  };
+  const std::vector<Case> cases = {
+      {"cambiar_idioma", [](SaveFile& s, GameState& st) { st.LANGUAGE = "es", s.cambiar_idioma(); }, 0, 1,
+       "preferences/language", "es"},
+      {"cambiar_sonido", [](SaveFile& s, GameState& st) { st.SOUND = 0, s.cambiar_sonido(); }, 0, 1,
+       "preferences/sound", "0"},
+      {"compras", [](SaveFile& s, GameState&) { s.compras("santa_cup", 80); }, 1, 1, "store/santa_cup", "1"},
+      {"obtiene_monedas", [](SaveFile& s, GameState&) { s.obtiene_monedas(15); }, 1, 1, "store/balance",
+       "95"},
+      {"obtiene_monedas(0)", [](SaveFile& s, GameState&) { s.obtiene_monedas(0); }, 1, 1, "store/balance",
+       "80"},
+      {"puntos_trineo_extremo",
+       [](SaveFile& s, GameState& st) { st.MejorPuntaje = 33, s.puntos_trineo_extremo(); }, 1, 1,
+       "xtreme/score", "33"},
+      {"nivel_modo_historia", [](SaveFile& s, GameState&) { s.nivel_modo_historia(6); }, 1, 1, "story/level",
+       "6"},
+      {"cambia_skin_santa", [](SaveFile& s, GameState&) { s.cambia_skin_santa(4); }, 1, 1, "suit/color", "4"},
+      {"cambia_skin_trineo", [](SaveFile& s, GameState&) { s.cambia_skin_trineo(2); }, 1, 1,
+       "xtreme/skin_trineos", "2"},
+      {"cambia_skin_carreras", [](SaveFile& s, GameState&) { s.cambia_skin_carreras(5); }, 1, 1,
+       "racing/skin", "5"},
+      {"recompensa_cobrada", [](SaveFile& s, GameState&) { s.recompensa_cobrada(); }, 0, 1,
+       "rewards/collected", "1"},
+      {"suit purchase", [](SaveFile& s, GameState&) { s.compras("santa_verde", 50), s.cambia_skin_santa(1); },
+       2, 2, "store/traje_santa_verde", "1"},
+  };
+  for (const Case& c : cases) {
+    Game g;
+    g.run("start");
+    const int before = g.rewrites();
+    c.op(g.nevoria().save(), g.state());
+    EXPECT_EQ(g.rewrites() - before, c.rewrites) << c.name;
+    EXPECT_EQ(g.field("VERSION"), std::to_string(c.revisions)) << c.name;
+    EXPECT_EQ(g.saved("cloud/version"), std::to_string(c.revisions)) << c.name;
+    EXPECT_EQ(g.saved(c.key), c.value) << c.name;
+  }
+}
+
+TEST(SaveFile, APurchaseSetsItsFlagAndPaysAndAnUnknownItemOnlyPays) {
+  struct Case {
+    const char* item;
+    const char* key;  // nullptr: no flag
+    const char* field;
+  };
+  for (Case c : {
+           Case{"no_ads", "store/no_ads", "NoAds"},
+           Case{"santa_cup", "store/santa_cup", "SantaCup"},
+           Case{"all_levels", "store/levels", "Niveles"},
+           Case{"santa_azul", "store/traje_santa_azul", "TrajeSantaAzul"},
+           Case{"santa_verde", "store/traje_santa_verde", "TrajeSantaVerde"},
+           Case{"santa_morado", "store/traje_santa_morado", "TrajeSantaMorado"},
+           Case{"santa_rosa", "store/traje_santa_rosa", "TrajeSantaRosa"},
+           Case{"trineo_ice", "store/trineo_santa_ice", "TrineoSantaIce"},
+           Case{"trineo_frozen", "store/trineo_santa_frozen", "TrineoSantaFrozen"},
+           Case{"carreras_ice", "store/carreras_santa_ice", "CarrerasSantaIce"},
+           Case{"carreras_frozen", "store/carreras_santa_frozen", "CarrerasSantaFrozen"},
+           Case{"duende_reno", "store/carreras_duende_reno_ice", "CarrerasDuendeRenoIce"},
+           Case{"duende_ice", "store/carreras_duende_ice", "CarrerasDuendeIce"},
+           Case{"duende_ice_s", "store/carreras_duende_dos_ice", "CarrerasDuendeDosIce"},
+           Case{"sleigh_bells", nullptr, nullptr},
+       }) {
+    Game g;
+    g.run("start");
+    const Lines before = g.save();
+    g.nevoria().save().compras(c.item, 50);
+    EXPECT_EQ(g.saved("store/balance"), "30") << c.item;
+    EXPECT_EQ(g.saved("cloud/version"), "1") << c.item;
+    if (c.key != nullptr) {
+      EXPECT_EQ(g.saved(c.key), "1") << c.item;
+      EXPECT_EQ(g.field(c.field), "1") << c.item;
+    }
+    // Nothing else changed.
+    Lines after = g.save();
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) changed += after[i] != before[i] ? 1 : 0;
+    EXPECT_EQ(changed, c.key != nullptr ? 3 : 2) << c.item;
+  }
+}
+
+TEST(SaveFile, AFailedWriteKeepsTheStateInMemoryAndTheOldFile) {
+  Game g;
+  g.run("start");
+  const std::string before = g.file();
+  g.host().store->setWriter([](const std::filesystem::path&, std::string_view, std::string* error) {
+    *error = "disk full";
+    return false;
+  });
+  g.nevoria().save().obtiene_monedas(20);
+  EXPECT_EQ(g.field("Balance"), "100");
+  EXPECT_EQ(g.file(), before);
+  bool logged = false;
+  for (const std::string& l : g.lines("dump log"))
+    logged = logged || l.find("disk full") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+TEST(DateText, IsDayMonthYearWithASlashAfterEachAndNoLeadingZeros) {
+  EXPECT_EQ(dateText({2020, 1, 5, 10, 0, 0}), "5/1/2020/");
+  EXPECT_EQ(dateText({2020, 12, 24, 0, 0, 0}), "24/12/2020/");
+}
+
+TEST(DateText, SplitsAsTheRollDoes) {
+  struct Case {
+    const char* text;
+    const char* joined;
+    bool date;
+    int y, m, d;
+  };
+  for (Case c : {
+           Case{"5/1/2020/", "512020", true, 2020, 1, 5},
+           Case{"24/12/2020/", "24122020", true, 2020, 12, 24},
+           Case{"05/01/2020/", "05012020", true, 2020, 1, 5},
+           Case{"5/1/2020/tail/more", "512020", true, 2020, 1, 5},  // after the third slash: dropped
+           Case{"5/1/2020", "51", false, 0, 0, 0},                  // no third slash: no year
+           Case{"31/2/2020/", "3122020", false, 0, 0, 0},           // no such day
+           Case{"a/b/c/", "abc", false, 0, 0, 0},
+           Case{"", "", false, 0, 0, 0},
+           Case{"//2020/", "2020", false, 0, 0, 0},
+       }) {
+    DateTextPieces p = splitDateText(c.text);
+    EXPECT_EQ(p.joined(), c.joined) << c.text;
+    auto d = p.date();
+    ASSERT_EQ(d.has_value(), c.date) << c.text;
+    if (d) {
+      EXPECT_EQ(*d, (rt::DateTime{c.y, c.m, c.d, 0, 0, 0})) << c.text;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nevoria::test
