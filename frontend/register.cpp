@@ -3,8 +3,6 @@
 #include "core/nevoria.hpp"
 #include "core/obj_globales.hpp"
 #include "core/registration.hpp"
-#include "frontend/joystick/register_joystick.hpp"
-#include "frontend/level_select/register_level_select.hpp"
 #include "frontend/title/obj_aceptar_reset.hpp"
 #include "frontend/title/obj_bucle_cascabeles.hpp"
 #include "frontend/title/obj_cancel_reset.hpp"
@@ -95,8 +93,6 @@ void declareTitle(Nevoria& game) {
 void registerFrontend(Nevoria& game) {
   registerTitleClasses(game.engine().classes());
   declareTitle(game);
-  registerJoystick(game);
-  registerLevelSelect(game);
 }
 
 }  // namespace nevoria
