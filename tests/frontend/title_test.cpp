@@ -101,7 +101,7 @@ TEST(Title, ShowsItsTextsAndImagesInEitherLanguage) {
   for (const Case& c : {
            Case{"es",
                 {"world 783 465 fWinter #000000 \"Reiniciar\"",
-                 "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2020 \xC2\xB7 Equipo Nevoria\""},
+                 "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2026 \xC2\xB7 Equipo Nevoria\""},
                 {"world 450 160 sprLogoES frame=0", "world 450 432 sprBtnModoHistoria frame=0",
                  "world 115 300 sprBtnTienda frame=0", "world 785 300 sprBtnTrineo frame=0",
                  "world 115 375 sprBtnNiveles frame=0", "world 785 375 sprBtnCopa frame=0",
@@ -109,7 +109,7 @@ TEST(Title, ShowsItsTextsAndImagesInEitherLanguage) {
                  "world 868 45 sprSonido frame=0"}},
            Case{"en",
                 {"world 783 465 fWinter #000000 \"Reset\"",
-                 "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2020 \xC2\xB7 The Nevoria team\""},
+                 "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2026 \xC2\xB7 The Nevoria team\""},
                 {"world 450 160 sprLogoEnglish frame=0", "world 450 432 sprBtnStoryMode frame=0",
                  "world 115 300 sprBtnStore frame=0", "world 785 300 sprBtnSleigh frame=0",
                  "world 115 375 sprBtnLevels frame=0", "world 785 375 sprBtnCup frame=0",
