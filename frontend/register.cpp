@@ -3,6 +3,7 @@
 #include "core/nevoria.hpp"
 #include "core/obj_globales.hpp"
 #include "core/registration.hpp"
+#include "frontend/level_frame/register_level_frame.hpp"
 #include "frontend/title/obj_aceptar_reset.hpp"
 #include "frontend/title/obj_bucle_cascabeles.hpp"
 #include "frontend/title/obj_cancel_reset.hpp"
@@ -93,6 +94,7 @@ void declareTitle(Nevoria& game) {
 void registerFrontend(Nevoria& game) {
   registerTitleClasses(game.engine().classes());
   declareTitle(game);
+  registerLevelFrame(game);
 }
 
 }  // namespace nevoria
