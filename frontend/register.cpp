@@ -3,7 +3,9 @@
 #include "core/nevoria.hpp"
 #include "core/obj_globales.hpp"
 #include "core/registration.hpp"
+#include "frontend/joystick/register_joystick.hpp"
 #include "frontend/level_frame/register_level_frame.hpp"
+#include "frontend/level_select/register_level_select.hpp"
 #include "frontend/title/obj_aceptar_reset.hpp"
 #include "frontend/title/obj_bucle_cascabeles.hpp"
 #include "frontend/title/obj_cancel_reset.hpp"
@@ -94,6 +96,8 @@ void declareTitle(Nevoria& game) {
 void registerFrontend(Nevoria& game) {
   registerTitleClasses(game.engine().classes());
   declareTitle(game);
+  registerJoystick(game);
+  registerLevelSelect(game);
   registerLevelFrame(game);
 }
 

@@ -5,6 +5,7 @@
 #include "store/ads/obj_intersticial.hpp"
 #include "store/ads/obj_panel_temporal.hpp"
 #include "store/ads/obj_video_recompensado.hpp"
+#include "store/shop/register_shop.hpp"
 
 namespace nevoria {
 
@@ -20,6 +21,7 @@ void registerStore(Nevoria& game) {
   // The advertising controller lives for the whole program and hears the
   // service's answers in every scene.
   game.atProgramStart([](rt::Engine& e) { e.createPersistent<objIniciaAdMob>(0, 0); });
+  registerShop(game);
 }
 
 }  // namespace nevoria
