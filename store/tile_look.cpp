@@ -11,9 +11,9 @@ void drawTile(rt::Painter& p, const rt::Instance& tile, std::string_view title, 
   const double left = tile.x() - img->originX * tile.xscale();
   const double top = tile.y() - img->originY * tile.yscale();
   const double centreX = left + img->width * tile.xscale() / 2;
-  const double titleY = top + img->height * tile.yscale() / 2;
-  p.text(centreX, titleY, title, kTileFont, rt::kWhite, rt::Align::Centre);
-  p.text(centreX, titleY + kTileLineHeight, price, kTileFont, rt::kWhite, rt::Align::Centre);
+  const double priceY = top + img->height * tile.yscale() - kTilePriceRise;
+  p.text(centreX, priceY - kTileLineHeight, title, kTileFont, rt::kWhite, rt::Align::Centre);
+  p.text(centreX, priceY, price, kTileFont, rt::kWhite, rt::Align::Centre);
 }
 
 }  // namespace nevoria::store
