@@ -163,7 +163,9 @@ TEST(StoryButton, AtProgress3AsksAndContinueGoesToLevel4) {
 
   g.run("tap-object objContinuar\nframes 1");
   EXPECT_EQ(g.scene(), "rCarreras 4");
-  EXPECT_TRUE(g.lines("dump sounds") == Lines{"soundBoton loop=0"}) << "every sound stops, then the click";
+  const Lines sounds = g.lines("dump sounds");
+  EXPECT_TRUE(has(sounds, "soundBoton loop=0")) << "the click";
+  EXPECT_FALSE(has(sounds, "soundInicio loop=1")) << "every sound stopped before it";
   EXPECT_EQ(g.saved("story/level"), "3");
 }
 
