@@ -26,6 +26,8 @@
 #include "levels/cookie_night/obj_regalos_dejar.hpp"
 #include "levels/cookie_night/obj_santa_galletas.hpp"
 #include "levels/cookie_night/tiempor4.hpp"
+#include "levels/register_delivery_and_post.hpp"
+#include "levels/register_village_take_off_landing.hpp"
 #include "levels/shared/obj_pared.hpp"
 #include "levels/workshop/obj_creador_regalos.hpp"
 #include "levels/workshop/obj_destruye_regalos.hpp"
@@ -171,6 +173,8 @@ void registerLevels(Nevoria& game) {
   declareBakery(game);
   registerCookieNightClasses(classes);
   declareCookieNight(game);
+  registerVillageTakeOffLanding(game);
+  registerDeliveryAndPost(game);
 }
 
 }  // namespace nevoria

@@ -1,8 +1,55 @@
 #include "core/nevoria.hpp"
 #include "core/registration.hpp"
+#include "xtreme/obj_casa_base.hpp"
+#include "xtreme/obj_creador_obstaculos_trin_extr.hpp"
+#include "xtreme/obj_creador_regalos_extremo.hpp"
+#include "xtreme/obj_inicia_trineo_extremo.hpp"
+#include "xtreme/obj_menu_extremo.hpp"
+#include "xtreme/obj_puntaje_final.hpp"
+#include "xtreme/obj_trineo_accidente.hpp"
+#include "xtreme/obj_trineo_santa_extremo.hpp"
+#include "xtreme/xtreme_scene.hpp"
 
 namespace nevoria {
 
-void registerXtreme(Nevoria& /*game*/) {}
+namespace {
+
+void registerClasses(rt::ClassRegistry& c) {
+  c.add<objCasa>();
+  c.add<objCasa2>();
+  c.add<objCasa3>();
+  c.add<objNegocio>();
+  c.add<objTrineoAccidente>();
+  c.add<objCreadorObstaculosTrinExtr>();
+  c.add<objIniciaTrineoExtremo>();
+  c.add<objCreadorRegalosExtremo>();
+  c.add<objTrineoSantaExtremo>();
+  c.add<objMenuExtremo>();
+  c.add<objPuntajeFinal>();
+}
+
+// The run on one fixed screen (the view does not move). The obstacle
+// spawner comes first: the starter reads its difficulty when it is made.
+// The title music plays through the run; the turbo swaps it.
+void declareRun(Nevoria& game) {
+  rt::SceneDecl& s = *game.engine().sceneDecl(xtreme::kScene);
+  s.layers = {rt::LayerDecl{xtreme::kLayer, xtreme::kLayer, 0}};
+  s.layout = {
+      rt::Placement{"objCreadorObstaculosTrinExtr", 0, 0, {}, {}},
+      rt::Placement{"objIniciaTrineoExtremo", 0, 0, {}, {}},
+      rt::Placement{"objCreadorRegalosExtremo", 0, 0, {}, {}},
+      rt::Placement{"objMenuExtremo", 0, 0, {}, {}},
+      rt::Placement{"objAreaControl", 0, 0, {}, {}},
+      rt::Placement{"objMenuGUI", 0, 0, {}, {}},
+      rt::Placement{"objSonidoInicio", 0, 0, {}, {}},
+  };
+}
+
+}  // namespace
+
+void registerXtreme(Nevoria& game) {
+  registerClasses(game.engine().classes());
+  declareRun(game);
+}
 
 }  // namespace nevoria

@@ -22,6 +22,8 @@ const fs::path kSource = kAssets.parent_path();
 // Names that look like sounds but are not: the store display's marker fields.
 const std::set<std::string> kNotSounds = {"sTrajesx", "sTrajesy", "sTrineosx", "sTrineosy", "sCarrerasx",
                                           "sCarrerasy"};
+// A suit's four poses are named from its prefix ("sprSantaVerde" + "Front").
+const std::set<std::string> kPoses = {"Front", "Back", "Left", "Right"};
 
 std::string slurp(const fs::path& p) {
   std::ifstream in(p);
@@ -83,6 +85,19 @@ TEST_F(AssetNames, EveryImageAndSoundTheCodeNamesExists) {
     EXPECT_FALSE(looksLikeImage(n)) << "the code names an image the manifest lacks: " << n;
     EXPECT_FALSE(looksLikeSound(n)) << "the code names a sound the index lacks: " << n;
   }
+}
+
+TEST_F(AssetNames, NothingInTheManifestOrTheSoundIndexGoesUnnamed) {
+  std::set<std::string> named = code;
+  for (const std::string& n : code) {
+    for (const std::string& pose : kPoses) named.insert(n + pose);
+  }
+  for (const rt::ImageInfo* i : manifest.all()) {
+    if (i->attrs.count("plate") != 0) named.insert(i->attrs.at("plate"));  // a plate of a named twin
+  }
+  // Background layers and placed images are named by the scenes' declarations too.
+  for (const std::string& n : images) EXPECT_TRUE(named.count(n) != 0) << "no code names the image " << n;
+  for (const std::string& n : sounds) EXPECT_TRUE(named.count(n) != 0) << "no code names the sound " << n;
 }
 
 TEST_F(AssetNames, EveryImageHasItsArt) {

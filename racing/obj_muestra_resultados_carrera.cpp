@@ -1,0 +1,35 @@
+#include "racing/obj_muestra_resultados_carrera.hpp"
+
+#include "core/game_state.hpp"
+#include "runtime/number_text.hpp"
+#include "store/ads/obj_intersticial.hpp"
+
+namespace nevoria {
+
+void objMuestraResultadosCarrera::onCreate() {
+  GameState& s = state();
+  rt::HighScores& table = engine().highScores();
+  table.add(pick(kPlayer[0], kPlayer[1]), s.mispuntos);
+  table.add(s.nombreduendeEnReno, s.puntosDuendeEnReno);
+  table.add(s.nombreduendeCarreras, s.puntosDuendeCarreras);
+  if (s.SOUND == 1) {
+    stopAllSounds();
+    playSound(kFanfare);
+  }
+  engine().create<objIntersticial>(0, 0);
+}
+
+std::string objMuestraResultadosCarrera::line(int rank) const {
+  const rt::HighScores& table = engine().highScores();
+  return std::to_string(rank) + ". " + table.name(rank) + "  ... " + rt::drawnNumber(table.value(rank));
+}
+
+void objMuestraResultadosCarrera::onDrawOverlay(rt::Painter& p) const {
+  p.stretched(kPanel, 0, kPanelX, kPanelY, kPanelW, kPanelH);
+  p.image(kCup, 0, kCupX, kCupY);
+  for (int rank = 1; rank <= kLines; ++rank) {
+    p.text(kLineX, kFirstLineY + kLineStep * (rank - 1), line(rank), kFont, rt::kWhite);
+  }
+}
+
+}  // namespace nevoria

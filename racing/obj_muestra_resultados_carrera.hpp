@@ -1,0 +1,36 @@
+#pragma once
+// objMuestraResultadosCarrera: the cup's results, after the last race. On
+// creation it adds the three totals to the runtime's high-score table (the
+// player as "Tu" / "You", then the reindeer elf, then the sleigh elf),
+// plays the fanfare alone and asks for an interstitial. It draws, on the
+// overlay, a dark panel with the cup and the table's first three lines:
+// "1. Name  ... 28".
+
+#include <string>
+
+#include "core/game_object.hpp"
+
+namespace nevoria {
+
+class objMuestraResultadosCarrera : public GameObject {
+  NV_CLASS(objMuestraResultadosCarrera, GameObject)
+ public:
+  static constexpr const char* kPlayer[] = {"Tu", "You"};
+  static constexpr const char* kPanel = "bNegro";
+  static constexpr double kPanelX = 300, kPanelY = 30, kPanelW = 300, kPanelH = 250;
+  static constexpr const char* kCup = "sprSantaCup";
+  static constexpr double kCupX = 450, kCupY = 70;
+  static constexpr double kLineX = 320, kFirstLineY = 120, kLineStep = 30;
+  static constexpr int kLines = 3;
+  static constexpr const char* kFont = "fWinter";
+  static constexpr const char* kFanfare = "soundFinal";
+
+  void onCreate() override;
+  void onDraw(rt::Painter& /*p*/) const override {}
+  void onDrawOverlay(rt::Painter& p) const override;
+
+  /// Line `rank` (from 1) of the table as drawn.
+  [[nodiscard]] std::string line(int rank) const;
+};
+
+}  // namespace nevoria

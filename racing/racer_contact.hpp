@@ -1,0 +1,22 @@
+#pragma once
+// Racers that touch push apart. Each frame of contact moves a racer away
+// from the other by a fixed step per axis: where its coordinate is greater
+// than the other's it grows by the step, where smaller it shrinks by it,
+// where equal it stays. A step of 0 leaves that axis alone (the snow banks
+// push only across the track).
+
+namespace rt {
+class Instance;
+}
+
+namespace nevoria::race {
+
+struct ContactSteps {
+  double across;  // vertical step
+  double along;   // horizontal step
+};
+
+/// Moves `self` away from `other`; returns how many steps it took (0 to 2).
+int pushAway(rt::Instance& self, const rt::Instance& other, ContactSteps steps);
+
+}  // namespace nevoria::race

@@ -1,0 +1,44 @@
+#pragma once
+// objTrineoAccidente: what is left of Santa's sleigh after a crash. It
+// explodes where the sleigh was and flies down and to the right for 25
+// frames, then stops and shows the wreck of the skin, smoking. In the gift
+// deliveries it then puts up the crash message with a retry button by
+// itself; in the Xtreme run the final score panel is already up. The ground
+// of a delivery (its bottom limit) stops the flight early; and the wreck
+// never flies out of sight: it stops before it comes within kKeepInside of
+// the view's right or bottom edge.
+
+#include <string>
+
+#include "core/game_object.hpp"
+
+namespace nevoria {
+
+class objTrineoAccidente : public GameObject {
+  NV_CLASS(objTrineoAccidente, GameObject)
+ public:
+  static constexpr const char* kExplosion = "sprExplosion";
+  static constexpr double kDirection = 315;  // down and to the right
+  static constexpr double kFlightSpeed = 25;
+  static constexpr double kFlightFrames = 25;
+  static constexpr double kWreckAnimation = 3;
+  static constexpr double kKeepInside = 60;
+  // The crash message of the deliveries: the panel and the dimming screen
+  // behind it, the retry button in front of them.
+  static constexpr double kPanelX = 480, kPanelY = 160;
+  static constexpr double kRetryX = 425, kRetryY = 250;
+  static constexpr double kDimDepth = -1, kPanelDepth = -2, kRetryDepth = -3;
+
+  void onCreate() override;
+  void onStep() override;
+  void onTimer(int n) override;
+  void describe(rt::FieldSink& sink) const override;
+
+  std::string perder;
+  std::string trineo;
+
+ private:
+  static constexpr int kFlightTimer = 0;
+};
+
+}  // namespace nevoria

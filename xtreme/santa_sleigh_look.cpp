@@ -1,0 +1,42 @@
+#include "xtreme/santa_sleigh_look.hpp"
+
+namespace nevoria::xtreme {
+
+namespace {
+
+struct Skin {
+  double number;
+  SleighSet own;
+  SleighSet turbo;
+  const char* wreck;
+};
+
+constexpr Skin kStandard{0, kStandardSet, kIceSet, "sprTrineoAccidentado"};
+constexpr Skin kSkins[] = {
+    kStandard,
+    {1, kIceSet, kFrozenSet, "sprTrineoAccidentadoIce"},
+    {2, kFrozenSet, kTurboSet, "sprTrineoAccidentadoFrozen"},
+};
+
+const Skin& skin(double trineoSanta) {
+  for (const Skin& s : kSkins) {
+    if (s.number == trineoSanta) return s;
+  }
+  return kStandard;
+}
+
+}  // namespace
+
+SleighSet sleighSet(double trineoSanta) {
+  return skin(trineoSanta).own;
+}
+
+SleighSet turboSet(double trineoSanta) {
+  return skin(trineoSanta).turbo;
+}
+
+const char* crashImage(double trineoSanta) {
+  return skin(trineoSanta).wreck;
+}
+
+}  // namespace nevoria::xtreme

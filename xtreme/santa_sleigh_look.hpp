@@ -1,0 +1,35 @@
+#pragma once
+// Santa's flying sleighs, by the Xtreme skin GameState.TrineoSanta (0 the
+// standard sleigh, 1 ice, 2 frozen): the three images of a skin (flying
+// level, nose down, nose up), the set the turbo shows, and the wreck left
+// by a crash. The Xtreme run, the gift deliveries and the crash object all
+// dress by these tables.
+
+namespace nevoria::xtreme {
+
+struct SleighSet {
+  const char* level;
+  const char* down;
+  const char* up;
+};
+
+inline constexpr SleighSet kStandardSet{"spriTrineoSanta", "spriTrineoSantaDown", "spriTrineoSantaUp"};
+inline constexpr SleighSet kIceSet{"spriTrineoSantaIce", "spriTrineoSantaIceDown", "spriTrineoSantaIceUp"};
+inline constexpr SleighSet kFrozenSet{"spriTrineoSantaFrozen", "spriTrineoSantaFrozenDown",
+                                      "spriTrineoSantaFrozenUp"};
+inline constexpr SleighSet kTurboSet{"spriTrineoSantaTurbo", "spriTrineoSantaTurboDown",
+                                     "spriTrineoSantaTurboUp"};
+
+/// The collision box of Santa's sleighs: the team's body, never drawn. The
+/// drawn images hold the reindeer's antlers and the air around the team,
+/// which would make a snowball hit the sleigh where the player sees none.
+inline constexpr const char* kSleighMask = "sprMascaraTrineoSanta";
+
+/// The skin's own set; any value but 1 and 2 (an edited save file) flies the standard sleigh.
+[[nodiscard]] SleighSet sleighSet(double trineoSanta);
+/// The set the turbo shows: the next skin's own set, and the frozen sleigh a turbo set of its own.
+[[nodiscard]] SleighSet turboSet(double trineoSanta);
+/// The wreck of the skin; any other value leaves the standard sleigh's wreck.
+[[nodiscard]] const char* crashImage(double trineoSanta);
+
+}  // namespace nevoria::xtreme
