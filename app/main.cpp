@@ -23,6 +23,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr int kUsageError = 2;
+constexpr int kScreenshotFrames = 30;
+constexpr int kBenchFrames = 3000;
 
 constexpr const char* kHelp = R"(Usage: nevoria [OPTIONS]
 
@@ -34,11 +36,16 @@ Without options the game opens in a window.
                                (headless: a new empty temporary folder by default)
   --scene NAME                 start in a named scene (development)
   --screenshot FILE --frames N render N frames in the window, save a PNG, exit
+                               (N is 30 unless given)
+  --frames N                   (in the window) close by itself after N frames
   --record FILE                write the play as a script that replays it headless
   --notifications              list the pending local notifications
-  --bench stress [--instances N] [--frames M] [--draw]
-                               run the engine's stress workload headless
+  --bench stress [--instances N] [--frames M] [--draw] [--window]
+                               run the engine's stress workload headless, or
+                               drawn in a window (--draw --window)
   --help, --version
+
+In the window, NEVORIA_ADS=failing makes every advert load fail.
 )";
 
 struct Options {
@@ -55,6 +62,7 @@ struct Options {
   int frames = -1;
   int instances = 400;
   bool draw = false;
+  bool window = false;
 };
 
 bool parseInt(const std::string& s, int& out) {
@@ -96,6 +104,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       o.version = true;
     } else if (s == "--draw") {
       o.draw = true;
+    } else if (s == "--window") {
+      o.window = true;
     } else if (s == "--script") {
       ok = value(o.script);
     } else if (s == "--data-dir") {
@@ -121,21 +131,29 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
   if (o.headless && o.script.empty()) return error = "--headless needs --script FILE|-", false;
   if (!o.script.empty() && !o.headless) return error = "--script needs --headless", false;
   if (!o.bench.empty() && o.bench != "stress") return error = "unknown benchmark " + o.bench, false;
-  if (!o.screenshot.empty() && o.frames < 0) o.frames = 30;
+  if (o.window && o.bench.empty()) return error = "--window goes with --bench stress --draw", false;
+  if (o.window && !o.draw) return error = "--bench stress --window needs --draw", false;
+  if (!o.screenshot.empty() && o.frames < 0) o.frames = kScreenshotFrames;
   return true;
 }
 
+// The assets: NEVORIA_ASSETS, else the source tree the program was built
+// from, else beside an installed program (PREFIX/share/nevoria), else
+// PREFIX/assets.
 fs::path assetDir() {
   if (const char* env = std::getenv("NEVORIA_ASSETS")) return env;
   fs::path built = NEVORIA_ASSET_DIR;
   std::error_code ec;
   if (fs::exists(built / "manifest", ec)) return built;
-  return fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path() / "assets";
+  const fs::path prefix = fs::read_symlink("/proc/self/exe", ec).parent_path().parent_path();
+  if (fs::exists(prefix / "share" / "nevoria" / "manifest", ec)) return prefix / "share" / "nevoria";
+  return prefix / "assets";
 }
 
 // Where the desktop keeps the player's files: $XDG_DATA_HOME/nevoria/.
 fs::path playerDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') return fs::path(xdg) / "nevoria";
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0')
+    return fs::path(xdg) / "nevoria";
   if (const char* home = std::getenv("HOME")) return fs::path(home) / ".local" / "share" / "nevoria";
   return fs::current_path() / "nevoria-data";
 }
@@ -212,8 +230,16 @@ int main(int argc, char** argv) {
   if (!o.bench.empty()) {
     rt::StressOptions s;
     s.instances = o.instances;
-    s.frames = o.frames < 0 ? 3000 : o.frames;
+    s.frames = o.frames < 0 ? kBenchFrames : o.frames;
     s.draw = o.draw;
+    if (o.window) {
+#ifdef NEVORIA_HAVE_SDL
+      return rt::runWindowedStress(s, assetDir(), std::cout);
+#else
+      std::cerr << "nevoria: built without a window\n";
+      return 1;
+#endif
+    }
     std::cout << rt::formatStress(rt::runStress(s)) << '\n';
     return 0;
   }
@@ -225,7 +251,7 @@ int main(int argc, char** argv) {
   d.assetDir = assetDir();
   d.firstScene = o.scene;
   d.screenshot = o.screenshot;
-  d.frames = o.frames;
+  d.frames = o.frames < 0 ? 0 : o.frames;
   d.record = o.record;
   rt::Manifest manifest;
   return rt::runDesktop(nevoria::makeNevoria, manifest, d);

@@ -77,6 +77,8 @@ void StressWorld::step() { parts_->engine.frame(); }
 
 std::uint64_t StressWorld::hits() const { return parts_->hits; }
 
+const DrawList& StressWorld::drawList() const { return parts_->engine.drawList(); }
+
 StressResult runStress(const StressOptions& options) {
   StressWorld world(options);
   auto began = std::chrono::steady_clock::now();

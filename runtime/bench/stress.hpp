@@ -7,6 +7,8 @@
 
 namespace rt {
 
+struct DrawList;
+
 struct StressOptions {
   int instances = 400;
   int frames = 3000;
@@ -30,6 +32,8 @@ class StressWorld {
   StressWorld& operator=(const StressWorld&) = delete;
   void step();
   [[nodiscard]] std::uint64_t hits() const;
+  /// What the last frame drew (with `draw` on).
+  [[nodiscard]] const DrawList& drawList() const;
 
  private:
   struct Parts;

@@ -1,6 +1,7 @@
 #include "runtime/backend/headless/script.hpp"
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 #include "runtime/fields.hpp"
@@ -49,7 +50,74 @@ bool toNumber(const std::string& s, double& out) {
 
 std::string frameText(double f) { return formatNumber(std::floor(f)); }
 
+constexpr const char* kFrameUsage = "frame: expected press|move|release N X Y or key-down|key-up CODE";
+
+// A file of the data folder by its plain name: no folders, no way out.
+bool plainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
 }  // namespace
+
+std::string frameCommand(const InputFrame& input) {
+  static const std::map<TouchEvent::Kind, const char*> kTouchWords{{TouchEvent::Kind::Press, "press"},
+                                                                   {TouchEvent::Kind::Move, "move"},
+                                                                   {TouchEvent::Kind::Release, "release"}};
+  std::string line = "frame";
+  for (const TouchEvent& t : input.touches) {
+    line += std::string(" ") + kTouchWords.at(t.kind) + ' ' + std::to_string(t.touch) + ' ' +
+            formatNumber(t.x) + ' ' + formatNumber(t.y);
+  }
+  for (const KeyEvent& k : input.keys) line += (k.down ? " key-down " : " key-up ") + std::to_string(k.code);
+  return line;
+}
+
+bool parseFrameEvents(const std::vector<std::string>& w, std::size_t first, InputFrame& out,
+                      std::string& error) {
+  static const std::map<std::string, TouchEvent::Kind> kTouchKinds{{"press", TouchEvent::Kind::Press},
+                                                                   {"move", TouchEvent::Kind::Move},
+                                                                   {"release", TouchEvent::Kind::Release}};
+  InputFrame frame;
+  for (std::size_t i = first; i < w.size();) {
+    if (auto kind = kTouchKinds.find(w[i]); kind != kTouchKinds.end()) {
+      long long n = 0;
+      double x = 0, y = 0;
+      if (i + 3 >= w.size() || !toInt(w[i + 1], n) || n < 0 || !toNumber(w[i + 2], x) ||
+          !toNumber(w[i + 3], y)) {
+        return error = kFrameUsage, false;
+      }
+      frame.touches.push_back(TouchEvent{static_cast<int>(n), kind->second, x, y});
+      i += 4;
+    } else if (w[i] == "key-down" || w[i] == "key-up") {
+      long long code = 0;
+      if (i + 1 >= w.size() || !toInt(w[i + 1], code)) return error = kFrameUsage, false;
+      frame.keys.push_back(KeyEvent{static_cast<int>(code), w[i] == "key-down"});
+      i += 2;
+    } else {
+      return error = kFrameUsage, false;
+    }
+  }
+  out = std::move(frame);
+  return true;
+}
+
+void dumpScene(const Engine& engine, std::ostream& out) {
+  out << "scene " << engine.scene().name << ' ' << engine.sceneNumber() << '\n';
+}
+
+void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* only) {
+  for (Instance* i : engine.everyInstance()) {
+    if (only != nullptr && !i->info().isA(*only)) continue;
+    out << i->info().name << " x=" << formatNumber(i->x()) << " y=" << formatNumber(i->y())
+        << " depth=" << formatNumber(i->depth()) << " active=" << (i->frozen() ? 0 : 1)
+        << " image=" << i->imageName() << " frame=" << frameText(i->frame())
+        << " xscale=" << formatNumber(i->xscale()) << " yscale=" << formatNumber(i->yscale())
+        << " hspeed=" << formatNumber(i->hspeed()) << " vspeed=" << formatNumber(i->vspeed());
+    LineSink sink(out, " ");
+    i->describe(sink);
+    out << '\n';
+  }
+}
 
 int ScriptRunner::run(std::istream& in) {
   std::string text;
@@ -79,6 +147,8 @@ bool ScriptRunner::line(const std::string& raw, std::string& error) {
     out_ << text.substr(pos) << '\n';
     return true;
   }
+  // `data-line` keeps its text whole too, tabs and '#' included.
+  if (cmd == "data-line") return dataLine(text, error);
   if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
   std::istringstream words(text);
   Words w;
@@ -91,6 +161,23 @@ bool ScriptRunner::line(const std::string& raw, std::string& error) {
     rest = b == std::string::npos ? "" : rest.substr(b);
   }
   return exec(w, rest, error);
+}
+
+bool ScriptRunner::dataLine(const std::string& text, std::string& error) {
+  std::istringstream words(text);
+  std::string cmd, file;
+  words >> cmd >> file;
+  if (!plainFileName(file))
+    return error = "data-line: expected FILE TEXT (a file name of the data folder)", false;
+  if (host_.engine().started()) return error = "data-line: only before start", false;
+  std::string rest;
+  std::getline(words, rest);
+  if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
+  std::ofstream out(host_.dataDir() / file, std::ios::app | std::ios::binary);
+  out << rest << '\n';
+  if (!out.flush()) return error = "data-line: cannot write " + file, false;
+  dataWritten_ = true;
+  return true;
 }
 
 bool ScriptRunner::needStarted(std::string& error) const {
@@ -207,8 +294,16 @@ bool ScriptRunner::exec(const Words& w, const std::string& rest, std::string& er
     return true;
   }
   if (c == "start") {
+    if (w.size() > 2) return error = "start: expected [SCENE]", false;
     if (engine.started()) return error = "start: the game is already started", false;
-    if (!engine.start()) return error = "start: the game has no scenes", false;
+    const std::string first = w.size() == 2 ? w[1] : "";
+    if (!first.empty() && engine.sceneIndex(first) < 0) return error = "unknown scene " + first, false;
+    // What data-line wrote is read by a program made afresh.
+    if (dataWritten_) {
+      dataWritten_ = false;
+      host_.restartProgram();
+    }
+    if (!host_.engine().start(first)) return error = "start: the game has no scenes", false;
     return true;
   }
   if (c == "restart-program") {
@@ -226,6 +321,13 @@ bool ScriptRunner::exec(const Words& w, const std::string& rest, std::string& er
     if (!args(1) || !toInt(w[1], n) || n < 0) return error = "frames: expected a count", false;
     if (!needStarted(error)) return false;
     runFrames(static_cast<int>(n));
+    return true;
+  }
+  if (c == "frame") {
+    InputFrame input;
+    if (!parseFrameEvents(w, 1, input, error)) return false;
+    if (!needStarted(error)) return false;
+    engine.frame(input);
     return true;
   }
   if (c == "until" || c == "until-gone") {
@@ -398,7 +500,7 @@ bool ScriptRunner::dump(const Words& w, std::string& error) {
   }
   if (!needStarted(error)) return false;
   if (what == "scene") {
-    out_ << "scene " << engine.scene().name << ' ' << engine.sceneNumber() << '\n';
+    dumpScene(engine, out_);
     return true;
   }
   if (what == "view") {
@@ -429,17 +531,7 @@ bool ScriptRunner::dump(const Words& w, std::string& error) {
       cls = engine.classes().find(w[2]);
       if (cls == nullptr) return error = "unknown class " + w[2], false;
     }
-    for (Instance* i : engine.everyInstance()) {
-      if (cls != nullptr && !i->info().isA(*cls)) continue;
-      out_ << i->info().name << " x=" << formatNumber(i->x()) << " y=" << formatNumber(i->y())
-           << " depth=" << formatNumber(i->depth()) << " active=" << (i->frozen() ? 0 : 1)
-           << " image=" << i->imageName() << " frame=" << frameText(i->frame())
-           << " xscale=" << formatNumber(i->xscale()) << " yscale=" << formatNumber(i->yscale())
-           << " hspeed=" << formatNumber(i->hspeed()) << " vspeed=" << formatNumber(i->vspeed());
-      LineSink sink(out_, " ");
-      i->describe(sink);
-      out_ << '\n';
-    }
+    dumpInstances(engine, out_, cls);
     return true;
   }
   if (what == "texts" || what == "images") {

@@ -15,6 +15,18 @@
 
 namespace rt {
 
+/// The `frame` command that replays one input frame exactly: "frame" and
+/// then each touch event (`press|move|release N X Y`) and each key event
+/// (`key-down|key-up CODE`) in the order the frame holds them.
+std::string frameCommand(const InputFrame& input);
+/// Reads the words after "frame" back into an input frame; false (with
+/// `error` set) when they do not read.
+bool parseFrameEvents(const std::vector<std::string>& words, std::size_t first, InputFrame& out,
+                      std::string& error);
+/// What `dump scene` and `dump instances [CLASS]` print, for any engine.
+void dumpScene(const Engine& engine, std::ostream& out);
+void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* only = nullptr);
+
 class ScriptRunner {
  public:
   static constexpr int kOk = 0;
@@ -36,12 +48,16 @@ class ScriptRunner {
   bool queueTap(double x, double y);
   InputFrame nextInput();
   bool needStarted(std::string& error) const;
+  bool dataLine(const std::string& text, std::string& error);
 
   HeadlessHost& host_;
   std::ostream& out_;
   std::ostream& err_;
   std::map<int, std::deque<TouchEvent>> touchQueue_;
   std::map<int, std::deque<KeyEvent>> keyQueue_;
+  // `data-line` wrote into the data folder: the program is made again at
+  // `start`, so that it reads what was written.
+  bool dataWritten_ = false;
 };
 
 }  // namespace rt

@@ -1,12 +1,112 @@
 #include "runtime/backend/sdl/desktop.hpp"
 
+#include <SDL.h>
+
+#include <chrono>
+#include <fstream>
 #include <iostream>
+#include <memory>
+
+#include "runtime/backend/sdl/desktop_host.hpp"
+#include "runtime/backend/sdl/desktop_program.hpp"
+#include "runtime/backend/sdl/graphics.hpp"
+#include "runtime/backend/sdl/letterbox.hpp"
+#include "runtime/backend/sdl/sdl_session.hpp"
+#include "runtime/backend/sdl/window.hpp"
+#include "runtime/services/log.hpp"
 
 namespace rt {
 
-int runDesktop(const GameFactory& /*factory*/, const Manifest& /*manifest*/, const DesktopOptions& /*options*/) {
-  std::cerr << "nevoria: the window backend is not built yet; use --headless\n";
-  return 1;
+namespace {
+constexpr int kNoDisplay = 1;
+constexpr int kCannotWrite = 1;
+constexpr int kUnknownScene = 2;
+}  // namespace
+
+int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOptions& options) {
+  const auto launched = std::chrono::steady_clock::now();
+  SdlSession sdl;
+  if (!sdl.ok()) {
+    std::cerr << "nevoria: " << sdl.error() << '\n';
+    return kNoDisplay;
+  }
+  std::string error;
+  std::unique_ptr<Window> window = Window::open(Window::Options{}, error);
+  if (!window) {
+    std::cerr << "nevoria: " << error << '\n';
+    return kNoDisplay;
+  }
+  DesktopHost host(factory, options.dataDir, manifest, options.assetDir / "sounds");
+  manifest.loadFile((options.assetDir / "manifest").string(), host.log.get());
+
+  std::ofstream record;
+  if (!options.record.empty()) {
+    record.open(options.record, std::ios::binary | std::ios::trunc);
+    if (!record) {
+      std::cerr << "nevoria: cannot write the recording " << options.record << '\n';
+      return kCannotWrite;
+    }
+  }
+  DesktopProgram program(*window, host, options.assetDir, launched);
+  if (!program.start(options.firstScene, options.record.empty() ? nullptr : &record, error)) {
+    std::cerr << "nevoria: " << error << '\n';
+    return kUnknownScene;
+  }
+  if (!options.screenshot.empty()) {
+    if (!program.screenshot(options.frames, options.screenshot, error)) {
+      std::cerr << "nevoria: cannot save the screenshot " << options.screenshot << ": " << error << '\n';
+      return kCannotWrite;
+    }
+    return 0;
+  }
+  // A run that closes by itself is a check: it goes on without focus.
+  if (options.frames > 0) program.setPauseWhenUnfocused(false);
+  program.run(options.frames);
+  return 0;
+}
+
+int runWindowedStress(const StressOptions& options, const std::filesystem::path& assetDir,
+                      std::ostream& out) {
+  SdlSession sdl;
+  if (!sdl.ok()) {
+    std::cerr << "nevoria: " << sdl.error() << '\n';
+    return kNoDisplay;
+  }
+  std::string error;
+  Window::Options windowOptions;
+  windowOptions.vsync = false;
+  std::unique_ptr<Window> window = Window::open(windowOptions, error);
+  if (!window) {
+    std::cerr << "nevoria: " << error << '\n';
+    return kNoDisplay;
+  }
+  Log log({}, false);
+  Graphics graphics(window->renderer(), assetDir, &log);
+  StressOptions drawn = options;
+  drawn.draw = true;
+  StressWorld world(drawn);
+  // Each frame: the simulation, then its picture drawn and shown.
+  const auto began = std::chrono::steady_clock::now();
+  for (int f = 0; f < drawn.frames; ++f) {
+    world.step();
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) {
+    }
+    int w = 0, h = 0;
+    window->outputSize(w, h);
+    graphics.scene().draw(world.drawList(), Letterbox::fit(w, h));
+    graphics.endFrame();
+    SDL_RenderPresent(window->renderer());
+  }
+  const auto ended = std::chrono::steady_clock::now();
+  StressResult r;
+  r.frames = drawn.frames;
+  r.instances = drawn.instances;
+  r.hits = world.hits();
+  const double ns = std::chrono::duration<double, std::nano>(ended - began).count();
+  r.nsPerFrame = drawn.frames > 0 ? ns / drawn.frames : 0;
+  out << formatStress(r) << " renderer=" << window->rendererName() << '\n';
+  return 0;
 }
 
 }  // namespace rt

@@ -2,9 +2,11 @@
 // The desktop program: a real window, input, sound, text and images.
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "runtime/backend/headless/host.hpp"
+#include "runtime/bench/stress.hpp"
 #include "runtime/manifest.hpp"
 
 namespace rt {
@@ -16,13 +18,20 @@ struct DesktopOptions {
   std::string firstScene;
   /// Render `frames` frames, save a PNG of the window here and exit.
   std::string screenshot;
+  /// Without a screenshot: close by itself after this many frames (0:
+  /// never); such a check run goes on while the window lacks focus.
   int frames = 0;
   /// Write the play as an automation script that replays it headless.
   std::string record;
 };
 
-/// Runs the game in a window until it is closed; returns the exit status
-/// (1 when there is no display).
-int runDesktop(const GameFactory& factory, const Manifest& manifest, const DesktopOptions& options);
+/// Runs the game in a window until it is closed; loads the manifest from
+/// the asset folder into `manifest`. Returns the exit status: 1 when there
+/// is no display or a file cannot be written, 2 for an unknown scene.
+int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOptions& options);
+
+/// The stress benchmark drawn in a window, every frame presented (no wait
+/// for the display's refresh); prints its line with the renderer's name.
+int runWindowedStress(const StressOptions& options, const std::filesystem::path& assetDir, std::ostream& out);
 
 }  // namespace rt

@@ -1,0 +1,56 @@
+#include "runtime/backend/sdl/desktop_host.hpp"
+
+#include <chrono>
+#include <cstdlib>
+#include <system_error>
+
+namespace rt {
+
+namespace {
+constexpr int kSeedBits = 32;
+}  // namespace
+
+DesktopHost::DesktopHost(const GameFactory& factory, const std::filesystem::path& dataDir,
+                         const Manifest& manifest, const std::filesystem::path& soundDir)
+    : dataDir_(dataDir) {
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  log = std::make_unique<Log>(dataDir_ / "nevoria.log", true);
+  if (ec) log->line("cannot make the data folder " + dataDir_.string() + ": " + ec.message());
+  manifest.setLog(log.get());
+  audio = std::make_unique<MixerAudio>(soundDir, log.get());
+  loadSoundLengths(audio->timeline(), soundDir / "index");
+  store = std::make_unique<IniStore>(dataDir_, log.get());
+  notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
+  device.language = desktopLanguage();
+  ads.setMode(DesktopAds::modeFor(std::getenv(DesktopAds::kModeVariable)));
+  // A seed a script can write back: scripts read their numbers as doubles.
+  const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  seed((now ^ (now >> kSeedBits)) & ((std::uint64_t{1} << kSeedBits) - 1), false);
+
+  Services s;
+  s.store = store.get();
+  s.clock = &clock;
+  s.device = &device;
+  s.notifications = notifications.get();
+  s.ads = &ads;
+  s.scores = &scores;
+  s.audio = audio.get();
+  s.log = log.get();
+  s.random = &random;
+  engine_ = std::make_unique<Engine>(s, manifest);
+  app_ = factory(*engine_);
+}
+
+DesktopHost::~DesktopHost() {
+  app_.reset();
+  engine_.reset();
+}
+
+void DesktopHost::seed(std::uint64_t seed, bool pinned) {
+  seed_ = seed;
+  random.seed(seed);
+  if (pinned) random.pinClockSeed(seed);
+}
+
+}  // namespace rt

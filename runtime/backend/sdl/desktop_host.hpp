@@ -1,0 +1,57 @@
+#pragma once
+// The desktop program's services and the game on them: the machine's clock
+// (taken once a frame), the desktop's language and the window's size, the
+// advertising stand-in, sound through the mixer, the save store, the log
+// and the pending notifications in the data folder.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "runtime/app.hpp"
+#include "runtime/backend/headless/host.hpp"
+#include "runtime/backend/sdl/desktop_ads.hpp"
+#include "runtime/backend/sdl/frame_clock.hpp"
+#include "runtime/backend/sdl/mixer_audio.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/manifest.hpp"
+#include "runtime/services/services.hpp"
+
+namespace rt {
+
+class DesktopHost {
+ public:
+  /// The game over `dataDir` (created if missing), its sounds in `soundDir`.
+  DesktopHost(const GameFactory& factory, const std::filesystem::path& dataDir, const Manifest& manifest,
+              const std::filesystem::path& soundDir);
+  ~DesktopHost();
+  DesktopHost(const DesktopHost&) = delete;
+  DesktopHost& operator=(const DesktopHost&) = delete;
+
+  [[nodiscard]] Engine& engine() { return *engine_; }
+  [[nodiscard]] App& app() { return *app_; }
+  [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
+  /// Seeds the generator; pinned, "reseed from the clock" reseeds with the
+  /// same seed, as headless runs do (a recorded play must).
+  void seed(std::uint64_t seed, bool pinned);
+  [[nodiscard]] std::uint64_t seedValue() const { return seed_; }
+
+  SystemClock systemClock;
+  FrameClock clock{systemClock};
+  Device device;
+  DesktopAds ads;
+  HighScores scores;
+  Random random;
+  std::unique_ptr<Log> log;
+  std::unique_ptr<MixerAudio> audio;
+  std::unique_ptr<IniStore> store;
+  std::unique_ptr<Notifications> notifications;
+
+ private:
+  std::filesystem::path dataDir_;
+  std::uint64_t seed_ = 0;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<App> app_;
+};
+
+}  // namespace rt

@@ -1,0 +1,217 @@
+#include "runtime/backend/sdl/mixer_audio.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+
+#include "runtime/backend/sdl/sound_loader.hpp"
+#include "runtime/services/log.hpp"
+#include "runtime/types.hpp"
+
+namespace rt {
+
+namespace {
+constexpr int kLoopForever = -1;
+constexpr int kAnyChannel = -1;
+constexpr int kBitsPerByte = 8;
+}  // namespace
+
+MixerAudio::MixerAudio(std::filesystem::path soundDir, Log* log) : soundDir_(std::move(soundDir)), log_(log) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (log_ != nullptr) log_->line(std::string("no audio device, the game is silent: ") + SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+    if (log_ != nullptr) log_->line(std::string("no audio device, the game is silent: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kMixChannels);
+  int channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&frequency_, &format, &channels);
+  frameBytes_ = channels * (SDL_AUDIO_BITSIZE(format) / kBitsPerByte);
+  bytesPerSecond_ = frequency_ * frameBytes_;
+  loader_ = std::make_unique<SoundLoader>();
+  device_ = true;
+}
+
+MixerAudio::~MixerAudio() {
+  if (!device_) return;
+  loader_.reset();
+  Mix_HaltChannel(kAnyChannel);
+  for (auto& [name, voice] : voices_) {
+    if (voice.tail != nullptr) Mix_FreeChunk(voice.tail);
+  }
+  for (auto& [name, s] : sounds_) Mix_FreeChunk(s.chunk);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+// Decoded, being decoded, or asked for now; false for a file that is
+// missing or did not decode (logged once).
+bool MixerAudio::available(const std::string& name) {
+  if (sounds_.count(name) != 0 || loading_.count(name) != 0) return true;
+  if (unplayable_.count(name) != 0) return false;
+  const std::filesystem::path file = soundDir_ / (name + ".ogg");
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) {
+    if (log_ != nullptr)
+      log_->once("sound " + name + " has no file yet (" + file.string() + "); it stays silent");
+    unplayable_.insert(name);
+    return false;
+  }
+  loading_.insert(name);
+  loader_->request(name, file);
+  return true;
+}
+
+void MixerAudio::takeDecoded() {
+  for (SoundLoader::Decoded& d : loader_->take()) {
+    loading_.erase(d.name);
+    if (d.chunk == nullptr) {
+      if (log_ != nullptr) log_->once("sound " + d.name + " does not play: " + d.error);
+      unplayable_.insert(d.name);
+      continue;
+    }
+    sounds_[d.name] = Sound{d.chunk, d.chunk->alen};
+    bytes_ += d.chunk->alen;
+    recent_.push_front(d.name);
+  }
+  trimCache();
+}
+
+// Only sounds that are not playing are let go.
+void MixerAudio::trimCache() {
+  for (auto it = recent_.end(); bytes_ > kCacheBytes && it != recent_.begin();) {
+    --it;
+    if (voices_.count(*it) != 0) continue;
+    auto s = sounds_.find(*it);
+    bytes_ -= s->second.bytes;
+    Mix_FreeChunk(s->second.chunk);
+    sounds_.erase(s);
+    it = recent_.erase(it);
+  }
+}
+
+void MixerAudio::play(const std::string& name, bool loop, double startSeconds) {
+  timeline_.play(name, loop, startSeconds);
+  if (!device_) return;
+  halt(name);
+  if (!available(name)) return;
+  Voice& v = voices_[name] = Voice{};
+  v.loop = loop;
+  v.startSeconds = std::max(0.0, startSeconds);
+  if (sounds_.count(name) != 0) start(name, v);
+}
+
+// Sounds from where its timeline is: its start, plus the frames it waited
+// to be decoded. A loop started part-way plays its rest once, then loops
+// from the start.
+void MixerAudio::start(const std::string& name, Voice& v) {
+  v.started = true;
+  Sound& s = sounds_.at(name);
+  recent_.remove(name);
+  recent_.push_front(name);
+  const double length = bytesPerSecond_ > 0 ? static_cast<double>(s.bytes) / bytesPerSecond_ : 0;
+  double offset = v.startSeconds + static_cast<double>(v.framesWaited) / kFramesPerSecond;
+  if (v.loop && length > 0) offset = std::fmod(offset, length);
+  const double skipped = std::floor(offset * frequency_) * frameBytes_;
+  if (skipped >= s.bytes) return;  // a one-shot already over
+  Mix_Chunk* first = s.chunk;
+  if (skipped > 0) {
+    const Uint32 at = static_cast<Uint32>(skipped);
+    v.tail = Mix_QuickLoad_RAW(s.chunk->abuf + at, s.chunk->alen - at);
+    first = v.tail;
+  }
+  v.loopStarted = v.tail == nullptr;
+  if (first == nullptr) return;
+  v.sounding = first;
+  v.channel = Mix_PlayChannel(kAnyChannel, first, v.loop && v.tail == nullptr ? kLoopForever : 0);
+}
+
+bool MixerAudio::sounds(const Voice& v) {
+  return v.channel >= 0 && Mix_Playing(v.channel) != 0 && Mix_GetChunk(v.channel) == v.sounding;
+}
+
+bool MixerAudio::sounding(const std::string& name) const {
+  auto it = voices_.find(name);
+  return it != voices_.end() && sounds(it->second);
+}
+
+void MixerAudio::halt(const std::string& name) {
+  auto it = voices_.find(name);
+  if (it == voices_.end()) return;
+  if (sounds(it->second)) Mix_HaltChannel(it->second.channel);
+  if (it->second.tail != nullptr) Mix_FreeChunk(it->second.tail);
+  voices_.erase(it);
+}
+
+void MixerAudio::stop(const std::string& name) {
+  timeline_.stop(name);
+  halt(name);
+}
+
+void MixerAudio::stopAll() {
+  timeline_.stopAll();
+  while (!voices_.empty()) halt(voices_.begin()->first);
+}
+
+// Once a frame: what the timeline has ended stops sounding, what has been
+// decoded starts, and a loop started part-way goes on from the start when
+// its first pass is over.
+void MixerAudio::tick() {
+  timeline_.tick();
+  if (!device_) return;
+  takeDecoded();
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    const std::string name = it->first;
+    ++it;
+    if (!timeline_.isPlaying(name)) {
+      halt(name);
+      continue;
+    }
+    Voice& v = voices_.at(name);
+    if (!v.started) {
+      if (sounds_.count(name) != 0) {
+        start(name, v);
+      } else if (unplayable_.count(name) != 0) {
+        voices_.erase(name);
+      } else {
+        ++v.framesWaited;
+      }
+      continue;
+    }
+    if (v.loop && !v.loopStarted && !sounds(v)) {
+      if (v.tail != nullptr) Mix_FreeChunk(v.tail);
+      v.tail = nullptr;
+      v.loopStarted = true;
+      v.sounding = sounds_.at(name).chunk;
+      v.channel = Mix_PlayChannel(kAnyChannel, v.sounding, kLoopForever);
+    }
+  }
+}
+
+void MixerAudio::finishLoading() {
+  if (!device_) return;
+  loader_->finish();
+  takeDecoded();
+}
+
+void MixerAudio::setPaused(bool paused) {
+  timeline_.setPaused(paused);
+  if (!device_) return;
+  if (paused) {
+    Mix_Pause(kAnyChannel);
+  } else {
+    Mix_Resume(kAnyChannel);
+  }
+}
+
+}  // namespace rt

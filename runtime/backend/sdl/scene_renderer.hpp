@@ -1,0 +1,44 @@
+#pragma once
+// Draws a frame's draw lists into the window through the letterbox: the
+// background layers tiled across the view, the world items through the
+// view, then the overlay items in the overlay's own coordinates, all
+// clipped to the picture (the bars stay black).
+
+#include "runtime/backend/sdl/letterbox.hpp"
+#include "runtime/draw_list.hpp"
+
+struct SDL_Renderer;
+
+namespace rt {
+
+class FontBook;
+class ImageCache;
+class TextCache;
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts, FontBook& fonts)
+      : renderer_(renderer), images_(images), texts_(texts), fonts_(fonts) {}
+  void draw(const DrawList& list, const Letterbox& box);
+
+ private:
+  // Where a coordinate space lands in the window: pixel = origin + v * scale.
+  struct Space {
+    double originX = 0;
+    double originY = 0;
+    double scale = 1;
+  };
+  void drawLayer(const LayerDraw& layer, const DrawList& list, const Space& world);
+  void drawItem(const DrawItem& item, const Space& space);
+  void drawImage(const DrawItem& item, const Space& space);
+  void drawText(const DrawItem& item, const Space& space);
+  void drawBox(const DrawItem& item, const Space& space);
+
+  SDL_Renderer* renderer_;
+  ImageCache& images_;
+  TextCache& texts_;
+  FontBook& fonts_;
+  double clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
+};
+
+}  // namespace rt

@@ -1,0 +1,68 @@
+// How the words of an image fit its box: line breaks kept, wrapping at
+// spaces, shrinking a point at a time down to six points.
+
+#include "runtime/backend/sdl/label_layout.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rt {
+namespace {
+
+// Every character is half the size wide; lines are the size apart.
+class HalfWidth : public TextMeasure {
+ public:
+  [[nodiscard]] double width(const std::string& text, int size) const override {
+    return static_cast<double>(text.size()) * size / 2;
+  }
+  [[nodiscard]] double lineHeight(int size) const override { return size; }
+};
+
+TEST(LabelLayout, WordsFitTheBoxAtTheLargestSizeThatWorks) {
+  struct Case {
+    const char* what;
+    std::string text;
+    double boxW, boxH;
+    int start;
+    int size;
+    std::vector<std::string> lines;
+  };
+  for (const Case& c : {
+           Case{"fits at once", "Store", 100, 40, 20, 20, {"Store"}},
+           Case{"wraps at a space", "Story Mode", 60, 40, 20, 20, {"Story", "Mode"}},
+           Case{"keeps its line breaks", "You win!\nHo ho ho", 200, 60, 20, 20, {"You win!", "Ho ho ho"}},
+           Case{"shrinks until the block fits", "Desde el inicio", 60, 30, 20, 15, {"Desde el", "inicio"}},
+           Case{"stops at six points",
+                "Supercalifragilistic",
+                10,
+                4,
+                20,
+                kMinLabelSize,
+                {"Supercalifragilistic"}},
+           Case{"an empty text is one empty line", "", 50, 20, 20, 20, {""}},
+       }) {
+    SCOPED_TRACE(c.what);
+    const LabelLayout layout = layoutLabel(c.text, c.boxW, c.boxH, c.start, HalfWidth());
+    EXPECT_EQ(layout.size, c.size);
+    EXPECT_EQ(layout.lines, c.lines);
+  }
+}
+
+TEST(LabelLayout, TheBlockMeasuresItsWidestLineAndItsLines) {
+  const LabelLayout layout = layoutLabel("Ho ho ho\nMerry Christmas", 100, 100, 10, HalfWidth());
+  ASSERT_EQ(layout.lines.size(), 2u);
+  EXPECT_DOUBLE_EQ(layout.width, 15 * 10 / 2.0);
+  EXPECT_DOUBLE_EQ(layout.height, 20);
+  EXPECT_LE(layout.width, 100);
+}
+
+TEST(LabelLayout, AWordWiderThanTheBoxStandsAloneAndShrinksTheSize) {
+  const LabelLayout layout = layoutLabel("a enormousword b", 50, 1000, 10, HalfWidth());
+  EXPECT_EQ(layout.lines, (std::vector<std::string>{"a", "enormousword", "b"}));
+  EXPECT_EQ(layout.size, 8);
+}
+
+}  // namespace
+}  // namespace rt
