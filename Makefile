@@ -48,6 +48,8 @@ bench: build
 
 install: build
 	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria
+	mkdir -p $(DESTDIR)$(PREFIX)/share/nevoria
+	cp -r assets/. $(DESTDIR)$(PREFIX)/share/nevoria/
 	install -Dm644 packaging/nevoria.desktop $(DESTDIR)$(PREFIX)/share/applications/nevoria.desktop
 	install -Dm644 packaging/nevoria.svg $(DESTDIR)$(PREFIX)/share/icons/hicolor/scalable/apps/nevoria.svg
 
