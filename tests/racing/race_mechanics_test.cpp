@@ -1,4 +1,4 @@
-// The race's parts, each tried on a quiet track (no snowballs, gifts or
+// The race's mechanics, each tried on a quiet track (no snowballs, gifts or
 // speed changes unless the test brings them): the elves' speed controller,
 // gifts and the one turbo of a race, snowballs, contacts and the skins.
 
