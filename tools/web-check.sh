@@ -8,12 +8,11 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 files=$(git ls-files -co --exclude-standard 'runtime/*.cpp' 'core/*.cpp' 'frontend/*.cpp' 'store/*.cpp' \
   'levels/*.cpp' 'racing/*.cpp' 'xtreme/*.cpp' | grep -v '^runtime/backend/sdl/' || true)
 [ -n "$files" ] || { echo "web-check: nothing to compile"; exit 0; }
-n=0
-for f in $files; do
-  em++ -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I. \
-    -DNEVORIA_ASSET_DIR='"assets"' -DNEVORIA_VERSION='"web"' \
-    -DNEVORIA_AD_APP_ID='""' -DNEVORIA_AD_BANNER_ID='""' -DNEVORIA_AD_INTERSTITIAL_ID='""' \
-    -DNEVORIA_AD_REWARDED_ID='""' -DNEVORIA_AD_TEST_DEVICE='""' "$f"
-  n=$((n + 1))
-done
+# One compiler per core; any file that fails stops the check.
+jobs=$(nproc 2>/dev/null || echo 2)
+n=$(printf '%s\n' $files | wc -l)
+printf '%s\n' $files | xargs -P "$jobs" -I{} em++ -std=c++20 -fsyntax-only -Wall -Wextra -Werror -I. \
+  -DNEVORIA_ASSET_DIR='"assets"' -DNEVORIA_VERSION='"web"' \
+  -DNEVORIA_AD_APP_ID='""' -DNEVORIA_AD_BANNER_ID='""' -DNEVORIA_AD_INTERSTITIAL_ID='""' \
+  -DNEVORIA_AD_REWARDED_ID='""' -DNEVORIA_AD_TEST_DEVICE='""' {}
 echo "web-check: $n files compile with emscripten"
