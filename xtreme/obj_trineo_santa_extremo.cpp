@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "frontend/joystick/obj_area_control.hpp"
+#include "frontend/joystick/stick_step.hpp"
 #include "frontend/music/obj_sonido_turbo_extremo.hpp"
 #include "frontend/title/obj_sonido_inicio.hpp"
 #include "racing/obj_bola.hpp"
@@ -76,28 +77,19 @@ void objTrineoSantaExtremo::softBounds() {
 // One axis at a time, the larger push deciding (sideways on a tie); the
 // image changes only when the facing does.
 void objTrineoSantaExtremo::steer() {
-  const objAreaControl* stick = engine().first<objAreaControl>();
-  const double cx = stick != nullptr ? stick->ControlMovimientoX : 0;
-  const double cy = stick != nullptr ? stick->ControlMovimientoY : 0;
-  if (cx == 0) {
+  const StickStep step = stickStep(engine().first<objAreaControl>(), kSideSpeed, kVerticalSpeed);
+  if (step.still()) {
     setImage(trineo);
     direccion = kIdle;
     return;
   }
-  if (cx * cx >= cy * cy) {
-    moveBy(cx / objAreaControl::kReachX * kSideSpeed, 0);
-    const double facing = cx > 0 ? kRight : kLeft;
-    if (direccion != facing) {
-      direccion = facing;
-      setImage(trineo);
-    }
-    return;
-  }
-  moveBy(0, cy / objAreaControl::kReachY * kVerticalSpeed);
-  const double facing = cy > 0 ? kDown : kUp;
-  if (direccion != facing) {
-    direccion = facing;
-    setImage(facing == kDown ? trineoDown : trineoUp);
+  moveBy(step.dx, step.dy);
+  if (direccion == step.heading) return;
+  direccion = step.heading;
+  if (step.sideways()) {
+    setImage(trineo);
+  } else {
+    setImage(step.heading == kDown ? trineoDown : trineoUp);
     setFrame(0);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "frontend/joystick/obj_area_control.hpp"
+#include "frontend/joystick/stick_step.hpp"
 #include "levels/gift_delivery/delivery_look.hpp"
 #include "levels/gift_delivery/obj_creador_casas.hpp"
 #include "levels/gift_delivery/obj_limite_base.hpp"
@@ -67,29 +68,20 @@ bool objTrineoSanta::arrowHeld() const {
 // arrow keys lie inside the stick's part of the screen, so while one is
 // held the finger on it is a key press, not a push of the stick.
 void objTrineoSanta::onStep() {
-  const objAreaControl* stick = engine().first<objAreaControl>();
-  const bool steering = stick != nullptr && !arrowHeld();
-  const double cx = steering ? stick->ControlMovimientoX : 0;
-  const double cy = steering ? stick->ControlMovimientoY : 0;
-  if (cx == 0) {
+  const objAreaControl* stick = arrowHeld() ? nullptr : engine().first<objAreaControl>();
+  const StickStep step = stickStep(stick, kSideSpeed, kVerticalSpeed);
+  if (step.still()) {
     showFlying(trineo);
     direccion = kIdle;
     return;
   }
-  if (cx * cx >= cy * cy) {
-    moveBy(cx / objAreaControl::kReachX * kSideSpeed, 0);
-    const double facing = cx > 0 ? kRight : kLeft;
-    if (direccion != facing) {
-      direccion = facing;
-      showFlying(trineo);
-    }
-    return;
-  }
-  moveBy(0, cy / objAreaControl::kReachY * kVerticalSpeed);
-  const double facing = cy > 0 ? kDown : kUp;
-  if (direccion != facing) {
-    direccion = facing;
-    showFlying(facing == kDown ? trineoDown : trineoUp);
+  moveBy(step.dx, step.dy);
+  if (direccion == step.heading) return;
+  direccion = step.heading;
+  if (step.sideways()) {
+    showFlying(trineo);
+  } else {
+    showFlying(step.heading == kDown ? trineoDown : trineoUp);
     setFrame(0);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "frontend/joystick/obj_area_control.hpp"
+#include "frontend/joystick/stick_step.hpp"
 #include "levels/post_office/obj_avisos_cartas.hpp"
 #include "levels/post_office/obj_conversacion_santa.hpp"
 #include "levels/post_office/obj_metas_cartas.hpp"
@@ -100,30 +101,27 @@ void objDuendeCartas::softBounds() {
 // The larger push decides the axis (sideways on a tie); going up or down
 // the sleigh keeps running forward in its last sideways heading.
 void objDuendeCartas::steer() {
-  const objAreaControl* stick = engine().first<objAreaControl>();
-  const double cx = stick != nullptr ? stick->ControlMovimientoX : 0;
-  const double cy = stick != nullptr ? stick->ControlMovimientoY : 0;
-  if (cx == 0) {
+  const StickStep step = stickStep(engine().first<objAreaControl>(), velocidadX, velocidadY);
+  if (step.still()) {
     direccion = kIdle;
     rest(imageName());
     return;
   }
   setImageSpeed(1);
-  if (cx * cx >= cy * cy) {
-    moveBy(cx / objAreaControl::kReachX * velocidadX, 0);
-    const double heading = cx > 0 ? kRight : kLeft;
-    if (direccion != heading) {
-      setImage(heading == kRight ? trineoDerecha : trineo);
-      direccion = heading;
-      dirx = heading;
+  if (step.sideways()) {
+    moveBy(step.dx, 0);
+    if (direccion != step.heading) {
+      setImage(step.heading == kRight ? trineoDerecha : trineo);
+      direccion = step.heading;
+      dirx = step.heading;
     }
     return;
   }
   double forward = 0;
   if (dirx == kLeft) forward = -velocidadY;
   if (dirx == kRight) forward = velocidadY;
-  moveBy(forward, cy / objAreaControl::kReachY * velocidadY);
-  direccion = cy > 0 ? kDown : kUp;
+  moveBy(forward, step.dy);
+  direccion = step.heading;
 }
 
 void objDuendeCartas::onTimer(int n) {

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "frontend/joystick/obj_area_control.hpp"
+#include "frontend/joystick/stick_step.hpp"
 #include "levels/shared/suit_images.hpp"
 #include "levels/village/obj_duende.hpp"
 #include "levels/village/obj_obstaculo_villa.hpp"
@@ -74,13 +75,9 @@ void objSantaAventura::onStep() {
     setImageSpeed(0);
     return;
   }
-  if (p.x * p.x >= p.y * p.y) {
-    moveBy(p.x / kReachX * kWalkX, 0);
-    face(p.x > 0 ? kRight : kLeft);
-  } else {
-    moveBy(0, p.y / kReachY * kWalkY);
-    face(p.y > 0 ? kFront : kBack);
-  }
+  const StickStep step = stickStep(p.x, p.y, kWalkX, kWalkY);
+  moveBy(step.dx, step.dy);
+  face(step.heading);  // the village numbers its facings as the stick's headings
 }
 
 void objSantaAventura::moveIfFree(double dx, double dy) {

@@ -29,8 +29,7 @@ class objTrineoDuendeCarrerasDos;
 class objSantaAventura : public GameObject {
   NV_CLASS(objSantaAventura, GameObject)
  public:
-  /// The stick's full reach on each axis, and Santa's full walking speed.
-  static constexpr double kReachX = 55, kReachY = 54;
+  /// Santa's walking speed at the stick's full reach.
   static constexpr double kWalkX = 5, kWalkY = 5;
   static constexpr double kBumpBack = 3;
   static constexpr double kPush = 1;

@@ -66,7 +66,7 @@ class VillageGame : public StoryLevel {
         ++still;
       }
       // The push that covers what is left in one frame, at most a full push.
-      const double reach = across ? objSantaAventura::kReachX : objSantaAventura::kReachY;
+      const double reach = across ? objAreaControl::kReachX : objAreaControl::kReachY;
       const double p = std::clamp(d / objSantaAventura::kWalkX * reach, -kFullPush, kFullPush);
       if (across) {
         push(p, 0);
