@@ -89,6 +89,10 @@ void registerWorkshopClasses(rt::ClassRegistry& c) {
 // against a wall at the right edge. Santa starts between the belt's end and
 // the sack, facing left. The reindeer walks on the floor below him and the
 // sleigh is parked in the bottom-right corner, away from what the player taps.
+// Where the tap-pause levels put their pause button (overlay coordinates).
+constexpr double kPauseButtonX = 45;
+constexpr double kPauseButtonY = 45;
+
 void declareWorkshop(Nevoria& game) {
   rt::SceneDecl& s = fixedScene(game, workshop::kScene, "bTaller");
   s.layout = {
@@ -100,6 +104,8 @@ void declareWorkshop(Nevoria& game) {
       place("objReno", 150, 452),
       place("objSanta", 700, workshop::kWalkLineY),
       place("objPausa", 0, 0),
+      // The tap pause button, top left, clear of the clock and the counters.
+      place("objMenu", kPauseButtonX, kPauseButtonY),
   };
 }
 
@@ -159,6 +165,7 @@ void declareCookieNight(Nevoria& game) {
       objPared::placement(0, 0, rt::kViewWidth, 50),
       objPared::placement(0, 486, rt::kViewWidth, 20),
       place("objinicior4", 0, 0),
+      place("objMenu", kPauseButtonX, kPauseButtonY),
   };
 }
 
