@@ -78,19 +78,10 @@ void objTrineoSantaExtremo::softBounds() {
 // image changes only when the facing does.
 void objTrineoSantaExtremo::steer() {
   const StickStep step = stickStep(engine().first<objAreaControl>(), kSideSpeed, kVerticalSpeed);
-  if (step.still()) {
-    setImage(trineo);
-    direccion = kIdle;
-    return;
-  }
   moveBy(step.dx, step.dy);
-  if (direccion == step.heading) return;
-  direccion = step.heading;
-  if (step.sideways()) {
-    setImage(trineo);
-  } else {
-    setImage(step.heading == kDown ? trineoDown : trineoUp);
-    setFrame(0);
+  if (const std::string* look = xtreme::steeredLook(step, direccion, trineo, trineoDown, trineoUp)) {
+    setImage(*look);
+    if (look != &trineo) setFrame(0);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "xtreme/santa_sleigh_look.hpp"
 
+#include "frontend/joystick/stick_step.hpp"
+
 namespace nevoria::xtreme {
 
 namespace {
@@ -37,6 +39,18 @@ SleighSet turboSet(double trineoSanta) {
 
 const char* crashImage(double trineoSanta) {
   return skin(trineoSanta).wreck;
+}
+
+const std::string* steeredLook(const StickStep& step, double& heading, const std::string& level,
+                               const std::string& down, const std::string& up) {
+  if (step.still()) {
+    heading = StickStep::kStill;
+    return &level;
+  }
+  if (heading == step.heading) return nullptr;
+  heading = step.heading;
+  if (step.sideways()) return &level;
+  return step.heading == StickStep::kDown ? &down : &up;
 }
 
 }  // namespace nevoria::xtreme

@@ -5,6 +5,12 @@
 // by a crash. The Xtreme run, the gift deliveries and the crash object all
 // dress by these tables.
 
+#include <string>
+
+namespace nevoria {
+struct StickStep;
+}
+
 namespace nevoria::xtreme {
 
 struct SleighSet {
@@ -29,6 +35,11 @@ inline constexpr const char* kSleighMask = "sprMascaraTrineoSanta";
 [[nodiscard]] SleighSet sleighSet(double trineoSanta);
 /// The set the turbo shows: the next skin's own set, and the frozen sleigh a turbo set of its own.
 [[nodiscard]] SleighSet turboSet(double trineoSanta);
+/// The look a flying sleigh takes for this frame's stick step, keeping its
+/// heading up to date: the level image while still or flying sideways, nose
+/// down or up while diving or climbing; null while the look stays as it is.
+[[nodiscard]] const std::string* steeredLook(const StickStep& step, double& heading, const std::string& level,
+                                             const std::string& down, const std::string& up);
 /// The wreck of the skin; any other value leaves the standard sleigh's wreck.
 [[nodiscard]] const char* crashImage(double trineoSanta);
 

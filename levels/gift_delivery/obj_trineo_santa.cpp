@@ -70,19 +70,10 @@ bool objTrineoSanta::arrowHeld() const {
 void objTrineoSanta::onStep() {
   const objAreaControl* stick = arrowHeld() ? nullptr : engine().first<objAreaControl>();
   const StickStep step = stickStep(stick, kSideSpeed, kVerticalSpeed);
-  if (step.still()) {
-    showFlying(trineo);
-    direccion = kIdle;
-    return;
-  }
   moveBy(step.dx, step.dy);
-  if (direccion == step.heading) return;
-  direccion = step.heading;
-  if (step.sideways()) {
-    showFlying(trineo);
-  } else {
-    showFlying(step.heading == kDown ? trineoDown : trineoUp);
-    setFrame(0);
+  if (const std::string* look = xtreme::steeredLook(step, direccion, trineo, trineoDown, trineoUp)) {
+    showFlying(*look);
+    if (look != &trineo) setFrame(0);
   }
 }
 
