@@ -110,10 +110,10 @@ void objMeta::endCupRace() {
   if (e.inScene(race::kLastCupScene)) {
     objIniciarCarreras* go = e.create<objIniciarCarreras>(view.x + kGoDx, view.y + kGoDy);
     go->setScale(kGoScale);
-    go->setDepth(kGoDepth);
+    go->setDepth(kCupButtonDepth);
     e.create<objMuestraResultadosCarrera>(0, 0);
   } else {
-    e.create<objSiguiente>(view.x + kNextDx, view.y + kNextDy)->setDepth(kPanelDepth);
+    e.create<objSiguiente>(view.x + kNextDx, view.y + kNextDy)->setDepth(kCupButtonDepth);
   }
   race::setBackgroundSpeed(e, 0);
   e.removeAll<objPuntaje>();

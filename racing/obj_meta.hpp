@@ -42,9 +42,12 @@ class objMeta : public GameObject {
   static constexpr double kLosePanelDx = 450, kLosePanelDy = 160;
   static constexpr double kLoseRetryDx = 430, kLoseRetryDy = 250;
   static constexpr double kDimDepth = -9, kPanelDepth = -10;
-  // The end of a cup race, from the view's corner.
+  // The end of a cup race, from the view's corner. The racers stay on the
+  // track, drawn by their y (up to some 400 deep), and the next button
+  // stands where the player's sleigh stops: both buttons go in front.
   static constexpr double kNextDx = 780, kNextDy = 370;
-  static constexpr double kGoDx = 520, kGoDy = 320, kGoScale = 0.5, kGoDepth = -500;
+  static constexpr double kGoDx = 520, kGoDy = 320, kGoScale = 0.5;
+  static constexpr double kCupButtonDepth = -500;
 
   objMeta();
   void onCreate() override;

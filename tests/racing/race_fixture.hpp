@@ -114,6 +114,27 @@ class RaceGame {
   static bool has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
+  /// Whether, in the last frame, every image named `over` was drawn after
+  /// (so on top of) every image whose name starts with one of `under`;
+  /// false when nothing named `over` was drawn.
+  bool drawnOnTop(const std::string& over, const std::vector<std::string>& under) {
+    const std::vector<std::string> drawn = g.lines("dump images");  // back to front
+    std::size_t firstOver = drawn.size();
+    std::size_t lastUnder = 0;
+    bool anyUnder = false;
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      const std::string name = drawn[i].substr(0, drawn[i].rfind(' '));
+      const std::string image = name.substr(name.rfind(' ') + 1);
+      if (image == over) firstOver = std::min(firstOver, i);
+      for (const std::string& u : under) {
+        if (image.rfind(u, 0) == 0) {
+          lastUnder = i;
+          anyUnder = true;
+        }
+      }
+    }
+    return firstOver < drawn.size() && (!anyUnder || lastUnder < firstOver);
+  }
 
   Game g;
 };

@@ -258,6 +258,26 @@ TEST(CupArrival, RacersArrivingAgainInTheFrameOfTheThirdStillEndTheRace) {
   EXPECT_EQ(cup.count("objMeta"), 0);
 }
 
+TEST(CupArrival, TheButtonAtTheEndShowsInFrontOfTheRacersStoppedOnTheLine) {
+  struct Case {
+    const char* scene;
+    const char* button;  // its class, and the image it shows
+    const char* image;
+  };
+  for (const Case c : {Case{"rSantaCup2", "objSiguiente", "sprSiguiente_en"},
+                       Case{"rSantaCup4", "objIniciarCarreras", "sprBtnGo"}}) {
+    RaceGame cup;
+    cup.quiet(c.scene);
+    // All three close to the line, the sleigh in its lane, where the next
+    // button comes.
+    RaceGame::shortOfLine(*cup.santa(), 2, 330);
+    RaceGame::shortOfLine(*cup.first<objDuendeEnReno>(), 20, 250);
+    RaceGame::shortOfLine(*cup.first<objTrineoDuendeCarreras>(), 40, 170);
+    cup.g.run(std::string("until ") + c.button + " 300\nframes 1");
+    EXPECT_TRUE(cup.drawnOnTop(c.image, {"sprTrineoCarreras", "sprDuende", "sprBordePista"})) << c.scene;
+  }
+}
+
 TEST(CupArrival, TheThirdArrivalEndsTheRaceAndTheLastRaceShowsTheResults) {
   RaceGame cup;
   cup.quiet("rSantaCup4", "seed 2\n");

@@ -42,6 +42,7 @@ TEST(StoryRace, InstructionsWaitForTheOkThenTheRaceStartsOnTheMarks) {
   EXPECT_EQ(race.g.line("dump layers"), "layer C_Background hspeed=0");
   EXPECT_TRUE(RaceGame::has(race.g.lines("dump images"), "overlay 470 180 sprInstCarreras frame=0"));
   EXPECT_TRUE(RaceGame::has(race.g.lines("dump images"), "overlay 238 223 sprOkButton frame=0"));
+  EXPECT_TRUE(race.drawnOnTop("sprPantallaNegra", {"sprBordePista", "sprMeta"})) << "the whole track dims";
 
   race.startStory();
   EXPECT_EQ(race.count("objPantallaNegra"), 0);
@@ -96,6 +97,7 @@ TEST(StoryRace, LostWhenAnElfGetsThereFirst) {
   EXPECT_EQ(race.count("objReiniciar"), 1);
   EXPECT_EQ(race.count("objSiguiente"), 0) << "no next after a loss";
   EXPECT_EQ(race.count("objPromoTienda"), 0);
+  EXPECT_TRUE(race.drawnOnTop("sprPantallaNegra", {"sprBordePista"})) << "the snow banks dim too";
   EXPECT_EQ(race.g.saved("story/level"), "0");
   expectRaceCleared(race);
 }
