@@ -25,6 +25,8 @@ class RaceGame {
   enum class Outcome { kWon, kLost, kUnfinished };
   /// The finish line's left edge: a racer's front past it touches the line.
   static constexpr double kLineEdge = race::track::kFinishX - 24;
+  /// How far the line moves on after each cup arrival.
+  static constexpr double kStepOn = objMeta::kStepOn;
 
   /// Starts the program (the title loads the save file) and opens a scene;
   /// `seed` then reseeds the generator, so what the race draws depends on

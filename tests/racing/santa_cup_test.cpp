@@ -243,6 +243,7 @@ TEST(CupArrival, ASnowballsBrakingDoesNotSetTheStoppedSleighOffAgain) {
 TEST(CupArrival, RacersArrivingAgainInTheFrameOfTheThirdStillEndTheRace) {
   RaceGame cup;
   cup.quiet("rSantaCup2");
+  cup.removeAll("objTrineoDuendeCarreras");
   objMeta* line = cup.line();
   line->llegaronMeta = 2;
   objSantaCarreras* s = cup.santa();
@@ -256,6 +257,33 @@ TEST(CupArrival, RacersArrivingAgainInTheFrameOfTheThirdStillEndTheRace) {
   cup.g.run("frames 1");
   EXPECT_EQ(cup.count("objSiguiente"), 1);
   EXPECT_EQ(cup.count("objMeta"), 0);
+}
+
+TEST(CupArrival, AnElfPushedOverTheLineAgainLeavesTheRaceOpenUntilThePlayerCrosses) {
+  RaceGame cup;
+  cup.quiet("rSantaCup2");
+  auto* reindeer = cup.first<objDuendeEnReno>();
+  auto* sleigh = cup.first<objTrineoDuendeCarreras>();
+  cup.santa()->setPosition(2000, 330);
+  RaceGame::shortOfLine(*reindeer, 1, 250);
+  cup.g.run("frames 2");
+  RaceGame::shortOfLine(*sleigh, 1 - RaceGame::kStepOn, 170);
+  cup.g.run("frames 2");
+  ASSERT_EQ(cup.line()->llegaronMeta, 2);
+  // The reindeer elf, stopped, is pushed on to the moved line and arrives again.
+  reindeer->setHspeed(3);
+  cup.g.run("frames 60");
+  EXPECT_EQ(cup.state().puntosDuendeEnReno, 15) << "scored again";
+  EXPECT_EQ(cup.count("objSiguiente"), 0) << "the player is still racing";
+  EXPECT_EQ(cup.count("objAreaControl"), 1);
+  ASSERT_NE(cup.line(), nullptr);
+  EXPECT_EQ(cup.line()->llegaronMeta, 3);
+
+  RaceGame::shortOfLine(*cup.santa(), 2 - 3 * RaceGame::kStepOn, 340);  // short of the line moved three times
+  cup.g.run("frames 2");
+  EXPECT_EQ(cup.state().mispuntos, 5);
+  EXPECT_EQ(cup.count("objAreaControl"), 0);
+  EXPECT_EQ(cup.count("objSiguiente"), 1);
 }
 
 TEST(CupArrival, TheButtonAtTheEndShowsInFrontOfTheRacersStoppedOnTheLine) {
