@@ -13,7 +13,7 @@ objDuendeCorredor::objDuendeCorredor() {
 }
 
 void objDuendeCorredor::startRacing(const char* look, const char* otherLook, double speed) {
-  setImage(engine().random().range(0, 1) == 0 ? look : otherLook);
+  race::showRacerLook(*this, engine().random().range(0, 1) == 0 ? look : otherLook);
   setImageSpeed(kAnimation);
   setHspeed(speed);
 }

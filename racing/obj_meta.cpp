@@ -1,7 +1,5 @@
 #include "racing/obj_meta.hpp"
 
-#include <algorithm>
-
 #include "core/game_state.hpp"
 #include "frontend/joystick/obj_area_control.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
@@ -37,9 +35,8 @@ void objMeta::onCreate() {
   perdiste = pick(kLoseImage[0], kLoseImage[1]);
 }
 
-double objMeta::arrive(const rt::Instance& racer) {
+double objMeta::arrive() {
   setX(x() + kStepOn);
-  if (std::find(crossed_.begin(), crossed_.end(), racer.id()) == crossed_.end()) crossed_.push_back(racer.id());
   const double points = kPoints[llegaronMeta < 2 ? static_cast<int>(llegaronMeta) : 2];
   llegaronMeta += 1;
   setTimer(1, kEndDelay);
@@ -52,7 +49,7 @@ void objMeta::touchSanta(objSantaCarreras& santa) {
     return;
   }
   santa.stopAtLine();
-  state().mispuntos += arrive(santa);
+  state().mispuntos += arrive();
   santa.leaveCupRace();
 }
 
@@ -62,7 +59,7 @@ void objMeta::touchReindeerElf(objDuendeEnReno& elf) {
     setTimer(0, kLoseDelay);
     return;
   }
-  state().puntosDuendeEnReno += arrive(elf);
+  state().puntosDuendeEnReno += arrive();
 }
 
 void objMeta::touchSleighElf(objTrineoDuendeCarreras& elf) {
@@ -71,7 +68,7 @@ void objMeta::touchSleighElf(objTrineoDuendeCarreras& elf) {
     setTimer(0, kLoseDelay);
     return;
   }
-  state().puntosDuendeCarreras += arrive(elf);
+  state().puntosDuendeCarreras += arrive();
 }
 
 void objMeta::onTimer(int n) {
@@ -103,25 +100,15 @@ void objMeta::loseRace() {
   destroy();
 }
 
-bool objMeta::everyRacerCrossed() const {
-  const rt::Engine& e = engine();
-  const auto crossed = [this](const rt::Instance* racer) {
-    return std::find(crossed_.begin(), crossed_.end(), racer->id()) != crossed_.end();
-  };
-  const auto santas = e.all<objSantaCarreras>();
-  const auto reindeerElves = e.all<objDuendeEnReno>();
-  const auto sleighElves = e.all<objTrineoDuendeCarreras>();
-  return std::all_of(santas.begin(), santas.end(), crossed) &&
-         std::all_of(reindeerElves.begin(), reindeerElves.end(), crossed) &&
-         std::all_of(sleighElves.begin(), sleighElves.end(), crossed);
-}
-
-// From the third arrival on (more than three when racers arrive again) the
-// race is over, once every racer has crossed.
+// From the third arrival on (more than three only when racers arrive again
+// in the frame of the third) the race is over.
 void objMeta::endCupRace() {
   rt::Engine& e = engine();
   e.removeAll<objControladorVelocidad>();
-  if (llegaronMeta < kArrivalsToEnd || !everyRacerCrossed()) return;
+  if (llegaronMeta < kArrivalsToEnd) return;
+  for (objSantaCarreras* santa : e.all<objSantaCarreras>()) {
+    if (santa->controlActivo == 1) santa->outOfCupRace();
+  }
   const race::ViewCorner view = race::viewCorner(e);
   if (e.inScene(race::kLastCupScene)) {
     objIniciarCarreras* go = e.create<objIniciarCarreras>(view.x + kGoDx, view.y + kGoDy);

@@ -12,16 +12,13 @@
 // its total gains 10, 8 or 5 by arrivals so far (`llegaronMeta`); the
 // player's sleigh gives up the stick. One frame later (timer 1) the speed
 // controller goes and, from the third arrival on, the race ends: the next
-// button, or after the last race the results and the Go button. Arrivals
-// again count toward the three, but the race waits for every racer to
-// have crossed once: a sleigh pushing a stopped elf on across the line
-// would otherwise end the race under the player, scoreless, still racing.
+// button, or after the last race the results and the Go button. A sleigh
+// still racing then (elves arriving again made up the three) is out of the
+// race where it stands, without points.
 // Of racers arriving in the same frame the player's sleigh counts first,
 // then the reindeer elf, then the sleigh elf.
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
 #include "core/game_object.hpp"
 
@@ -66,15 +63,10 @@ class objMeta : public GameObject {
   void touchSanta(objSantaCarreras& santa);
   void touchReindeerElf(objDuendeEnReno& elf);
   void touchSleighElf(objTrineoDuendeCarreras& elf);
-  /// A cup arrival of `racer`: moves the line on and returns the points
-  /// it scores.
-  double arrive(const rt::Instance& racer);
-  /// Whether every racer on the track has crossed the line at least once.
-  [[nodiscard]] bool everyRacerCrossed() const;
+  /// A cup arrival: moves the line on and returns the points it scores.
+  double arrive();
   void loseRace();
   void endCupRace();
-
-  std::vector<std::uint64_t> crossed_;
 };
 
 }  // namespace nevoria

@@ -46,7 +46,7 @@ void objSantaCarreras::onCreate() {
     engine().log().line("racing skin " + rt::formatNumber(skin) + " is not a skin: racing as skin 0");
   }
   trineo = race::skinLook(skin).race;
-  setImage(trineo);
+  race::showRacerLook(*this, trineo);
 }
 
 void objSantaCarreras::onStep() {
@@ -116,7 +116,7 @@ void objSantaCarreras::startTurbo() {
       .create<objBotonTurbo>(objBotonTurbo::kLeft + objBotonTurbo::kSize / 2,
                              objBotonTurbo::kTop + objBotonTurbo::kSize / 2)
       ->setScale(kTurboButtonScale);
-  setImage(race::skinLook(state().TrineoCarreras).turbo);
+  race::showRacerLook(*this, race::skinLook(state().TrineoCarreras).turbo);
 }
 
 // The button has just been made: the title music takes over from the race's
@@ -129,7 +129,7 @@ void objSantaCarreras::turboBegins() {
 // The turbo's gains and losses are dropped; the race music starts over.
 void objSantaCarreras::turboEnds() {
   turboActivo = 0;
-  setImage(trineo);
+  race::showRacerLook(*this, trineo);
   setHspeed(kSpeed);
   rt::Engine& e = engine();
   e.create<objSonidoCarreras>(0, 0);
@@ -142,11 +142,16 @@ void objSantaCarreras::stop() {
   setImageSpeed(0);
   // A snowball's braking that would end later must not start it again.
   stopTimer(0);
-  playSound("soundSantaHohoho");
 }
 
 void objSantaCarreras::stopAtLine() {
   stop();
+  playSound(kArrivalSound);
+}
+
+void objSantaCarreras::outOfCupRace() {
+  stop();
+  leaveCupRace();
 }
 
 void objSantaCarreras::leaveCupRace() {
@@ -164,6 +169,7 @@ void objSantaCarreras::leaveCupRace() {
 
 void objSantaCarreras::winRace() {
   stop();
+  playSound(kArrivalSound);
   rt::Engine& e = engine();
   const race::ViewCorner view = race::viewCorner(e);
   e.create<objPantallaNegra>(view.x, view.y)->setDepth(kDimDepth);

@@ -57,6 +57,8 @@ class objSantaCarreras : public GameObject, public TurboRider {
   static constexpr double kDimDepth = -9, kPanelDepth = -10;
   /// The common win message, Spanish and English.
   static constexpr const char* kWinImage[] = {"sprGanaste", "sprGanaste_en"};
+  /// What Santa says on reaching the line.
+  static constexpr const char* kArrivalSound = "soundSantaHohoho";
   /// What Santa says on taking a gift, one of the two at random.
   static constexpr const char* kGiftSounds[] = {"soundSantaHohoho", "soundMerryChristmas"};
 
@@ -75,6 +77,9 @@ class objSantaCarreras : public GameObject, public TurboRider {
   /// the gifts, the snowballs and the turbo button go (a turbo that was
   /// running ends without its timer: its look and music stay).
   void leaveCupRace();
+  /// A cup race ended before the sleigh crossed: it stops where it is and
+  /// leaves the race as on arriving, without a word.
+  void outOfCupRace();
 
   void turboBegins() override;
   void turboEnds() override;

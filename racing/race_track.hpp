@@ -21,6 +21,10 @@
 // touching an edge touches at least three: their pushes add up to 3.75 px
 // per frame or more against the stick's 2, so the banks hold like a wall.
 //
+// The rows go on past the scene's end: the line moves on with every
+// arrival, and the racers still to cross follow it out of the view; the
+// banks keep them on the track there too.
+//
 // The start. On the starting marks the player's sleigh and the reindeer elf
 // overlap; pushing apart, the sleigh would lose some 60 px before the race
 // is a second old. A short ridge of two banks between their lanes, over the
@@ -42,6 +46,7 @@ inline constexpr double kFinishScaleY = 1.25;
 inline constexpr double kFarBankY = 96;
 inline constexpr double kNearBankY = 396;
 inline constexpr double kBankStep = 128;
+inline constexpr double kBanksEndX = 1.5 * kLength;
 /// The starting ridge: banks from x 0 to here, between the starting lanes.
 inline constexpr double kRidgeEndX = 128;
 inline constexpr double kRidgeY = 272;

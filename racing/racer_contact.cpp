@@ -12,6 +12,11 @@ double away(double mine, double theirs, double step) {
 }
 }  // namespace
 
+void showRacerLook(rt::Instance& racer, const std::string& image) {
+  racer.setImage(image);
+  racer.setMaskImage(image.rfind("sprDuendeReno", 0) == 0 ? kReindeerBody : kSleighBody);
+}
+
 int pushAway(rt::Instance& self, const rt::Instance& other, ContactSteps steps) {
   const double dx = away(self.x(), other.x(), steps.along);
   const double dy = away(self.y(), other.y(), steps.across);

@@ -76,7 +76,7 @@ void raceScene(Nevoria& game, const char* name) {
     s.layout.push_back(
         rt::Placement{"objBordePista", x, y, {}, [seen](rt::Instance& i) { i.setVisible(seen); }});
   };
-  for (double x = 0; x <= kLength; x += kBankStep) {
+  for (double x = 0; x <= kBanksEndX; x += kBankStep) {
     bank(x, kFarBankY, false);  // along the tree line
     bank(x, kNearBankY, true);  // along the fence
   }

@@ -100,8 +100,8 @@ class RaceGame {
   }
   /// Puts a racer so that its front is `gap` px short of the line.
   static void shortOfLine(rt::Instance& racer, double gap, double y) {
-    const double halfLength = (racer.mask().right - racer.mask().left) / 2;
-    racer.setPosition(kLineEdge - halfLength - gap, y);
+    const double front = racer.mask().right - racer.x();
+    racer.setPosition(kLineEdge - front - gap, y);
   }
   /// The sounds playing, as `dump sounds` prints them.
   std::vector<std::string> sounds() { return g.lines("dump sounds"); }

@@ -276,20 +276,23 @@ TEST(Contacts, TouchingRacersPushApartAndTheTurboPaysForEverySantaStep) {
 }
 
 TEST(Contacts, TheSnowBanksHoldTheSleighOnTheTrack) {
-  RaceGame race;
-  race.quiet();
-  race.removeAll("objDuendeEnReno");
-  race.removeAll("objTrineoDuendeCarreras");
-  race.removeAll("objMeta");
-  race.santa()->setPosition(600, 250);
-  race.santa()->setHspeed(0);              // it stays on the stretch of track it started on
-  race.g.run("hold 111 414\nframes 200");  // the stick pushed down hard, and a little right
-  const double lowest = race.santa()->mask().bottom;
-  race.g.run("frames 200");
-  EXPECT_LT(race.santa()->mask().bottom, race::track::kNearBankY) << "never past the bank's middle";
-  EXPECT_NEAR(race.santa()->mask().bottom, lowest, 4) << "held there";
-  race.g.run("move 111 306\nframes 400");
-  EXPECT_GT(race.santa()->mask().top, race::track::kFarBankY);
+  // On the track, and past the scene's end, where a moved line can lead.
+  for (const double x : {600.0, race::track::kLength + 400}) {
+    RaceGame race;
+    race.quiet();
+    race.removeAll("objDuendeEnReno");
+    race.removeAll("objTrineoDuendeCarreras");
+    race.removeAll("objMeta");
+    race.santa()->setPosition(x, 250);
+    race.santa()->setHspeed(0);              // it stays on the stretch of track it started on
+    race.g.run("hold 111 414\nframes 200");  // the stick pushed down hard, and a little right
+    const double lowest = race.santa()->mask().bottom;
+    race.g.run("frames 200");
+    EXPECT_LT(race.santa()->mask().bottom, race::track::kNearBankY) << x << ": never past the bank's middle";
+    EXPECT_NEAR(race.santa()->mask().bottom, lowest, 4) << x << ": held there";
+    race.g.run("move 111 306\nframes 400");
+    EXPECT_GT(race.santa()->mask().top, race::track::kFarBankY) << x;
+  }
 }
 
 // ---- Skins ----------------------------------------------------------------

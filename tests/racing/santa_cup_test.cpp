@@ -217,9 +217,9 @@ TEST(CupArrival, ASleighPushedOntoTheMovedLineArrivesAndScoresAgain) {
   ASSERT_EQ(cup.line()->x(), race::track::kFinishX + 55) << "the line moved on";
   // The sleigh elf comes up behind it in its lane, and pushes it on.
   auto* elf = cup.first<objTrineoDuendeCarreras>();
-  elf->setPosition(s->x() - 110, s->y());
-  elf->setHspeed(0);
-  cup.g.run("frames 20");
+  elf->setPosition(s->x() - 120, s->y());
+  elf->setHspeed(3);
+  cup.g.run("frames 40");
   EXPECT_EQ(cup.state().mispuntos, 18);
   EXPECT_EQ(cup.line()->llegaronMeta, 2);
 }
@@ -243,7 +243,6 @@ TEST(CupArrival, ASnowballsBrakingDoesNotSetTheStoppedSleighOffAgain) {
 TEST(CupArrival, RacersArrivingAgainInTheFrameOfTheThirdStillEndTheRace) {
   RaceGame cup;
   cup.quiet("rSantaCup2");
-  cup.removeAll("objTrineoDuendeCarreras");
   objMeta* line = cup.line();
   line->llegaronMeta = 2;
   objSantaCarreras* s = cup.santa();
@@ -259,31 +258,30 @@ TEST(CupArrival, RacersArrivingAgainInTheFrameOfTheThirdStillEndTheRace) {
   EXPECT_EQ(cup.count("objMeta"), 0);
 }
 
-TEST(CupArrival, AnElfPushedOverTheLineAgainLeavesTheRaceOpenUntilThePlayerCrosses) {
+TEST(CupArrival, ARaceEndedByAnElfArrivingAgainTakesTheSleighStillRacingOutOfIt) {
   RaceGame cup;
   cup.quiet("rSantaCup2");
   auto* reindeer = cup.first<objDuendeEnReno>();
   auto* sleigh = cup.first<objTrineoDuendeCarreras>();
-  cup.santa()->setPosition(2000, 330);
+  objSantaCarreras* santa = cup.santa();
+  santa->setPosition(2000, 330);
   RaceGame::shortOfLine(*reindeer, 1, 250);
   cup.g.run("frames 2");
   RaceGame::shortOfLine(*sleigh, 1 - RaceGame::kStepOn, 170);
   cup.g.run("frames 2");
-  ASSERT_EQ(cup.line()->llegaronMeta, 2);
-  // The reindeer elf, stopped, is pushed on to the moved line and arrives again.
+  // The reindeer elf, stopped, is pushed on to the moved line: the third arrival.
   reindeer->setHspeed(3);
-  cup.g.run("frames 60");
+  cup.g.run("until objSiguiente 60\nframes 30");
   EXPECT_EQ(cup.state().puntosDuendeEnReno, 15) << "scored again";
-  EXPECT_EQ(cup.count("objSiguiente"), 0) << "the player is still racing";
-  EXPECT_EQ(cup.count("objAreaControl"), 1);
-  ASSERT_NE(cup.line(), nullptr);
-  EXPECT_EQ(cup.line()->llegaronMeta, 3);
-
-  RaceGame::shortOfLine(*cup.santa(), 2 - 3 * RaceGame::kStepOn, 340);  // short of the line moved three times
-  cup.g.run("frames 2");
-  EXPECT_EQ(cup.state().mispuntos, 5);
-  EXPECT_EQ(cup.count("objAreaControl"), 0);
-  EXPECT_EQ(cup.count("objSiguiente"), 1);
+  EXPECT_EQ(cup.state().mispuntos, 0);
+  EXPECT_EQ(santa->controlActivo, 0) << "the sleigh is out of the race";
+  EXPECT_EQ(santa->hspeed(), 0);
+  EXPECT_LT(santa->x(), 2300) << "stopped where it was";
+  for (const char* cls : {"objAreaControl", "objIniciadorCarrerasBackground", "objCreadorBolas",
+                          "objCreadorRegalosCarreras", "objBotonTurbo"}) {
+    EXPECT_EQ(cup.count(cls), 0) << cls;
+  }
+  EXPECT_FALSE(cup.playing("soundSantaHohoho")) << "it did not arrive";
 }
 
 TEST(CupArrival, TheButtonAtTheEndShowsInFrontOfTheRacersStoppedOnTheLine) {
