@@ -88,7 +88,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       std::string v;
       if (!value(v)) return false;
       if (!parseInt(v, out)) {
-        error = s + " needs a whole number, not " + v;
+        error = s;
+        error.append(" needs a whole number, not ").append(v);
         return false;
       }
       return true;

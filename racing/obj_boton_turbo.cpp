@@ -11,12 +11,12 @@ void objBotonTurbo::onCreate() {
   setDepth(kDepth);
   setTimer(0, kDuration);
   addVirtualKey(kKey, kLeft, kTop, kSize, kSize);
-  if (TurboRider* rider = findHook<TurboRider>(engine())) rider->turboBegins();
+  if (auto* rider = findHook<TurboRider>(engine())) rider->turboBegins();
 }
 
 void objBotonTurbo::onTimer(int n) {
   if (n != 0) return;
-  if (TurboRider* rider = findHook<TurboRider>(engine())) rider->turboEnds();
+  if (auto* rider = findHook<TurboRider>(engine())) rider->turboEnds();
   destroy();
 }
 

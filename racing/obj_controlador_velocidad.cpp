@@ -16,7 +16,7 @@ void setElfSpeed(rt::Engine& e, double speed) {
 int objControladorVelocidad::run(Cycle& c) {
   if (c.cambiaVelocidad) {
     c.rand = engine().random().range(0, kDraws - 1);
-    const double hold = race::isCupRace(engine()) ? kCupHold : kStoryHold;
+    const double hold = frame::inCupRace(engine()) ? kCupHold : kStoryHold;
     c.tiempoCambio = c.rand * hold * rt::kFramesPerSecond;
     c.yacambio = false;
     c.cambiaVelocidad = false;
@@ -33,7 +33,7 @@ int objControladorVelocidad::run(Cycle& c) {
 }
 
 void objControladorVelocidad::onStep() {
-  const bool cup = race::isCupRace(engine());
+  const bool cup = frame::inCupRace(engine());
   if (int r = run(sleighElf); r >= 0) {
     setElfSpeed<objTrineoDuendeCarreras>(
         engine(), (cup ? kSleighElfCup : kSleighElfStory)[static_cast<std::size_t>(r)]);

@@ -14,7 +14,7 @@ void objIniciadorCarreras::onCreate() {
   rt::Engine& e = engine();
   e.create<objBanner>(0, 0);
   e.create<objMenuGUI>(0, 0);
-  if (race::isCupRace(e)) {
+  if (frame::inCupRace(e)) {
     race::setBackgroundSpeed(e, race::kLayerSpeed);
     race::startRace(e, race::kCupGrid);
     return;

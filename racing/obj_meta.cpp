@@ -44,7 +44,7 @@ double objMeta::arrive() {
 }
 
 void objMeta::touchSanta(objSantaCarreras& santa) {
-  if (!race::isCupRace(engine())) {
+  if (!frame::inCupRace(engine())) {
     santa.winRace();
     return;
   }
@@ -55,7 +55,7 @@ void objMeta::touchSanta(objSantaCarreras& santa) {
 
 void objMeta::touchReindeerElf(objDuendeEnReno& elf) {
   elf.stopAtLine();
-  if (!race::isCupRace(engine())) {
+  if (!frame::inCupRace(engine())) {
     setTimer(0, kLoseDelay);
     return;
   }
@@ -64,7 +64,7 @@ void objMeta::touchReindeerElf(objDuendeEnReno& elf) {
 
 void objMeta::touchSleighElf(objTrineoDuendeCarreras& elf) {
   elf.stopAtLine();
-  if (!race::isCupRace(engine())) {
+  if (!frame::inCupRace(engine())) {
     setTimer(0, kLoseDelay);
     return;
   }
@@ -80,7 +80,7 @@ void objMeta::loseRace() {
   rt::Engine& e = engine();
   const race::ViewCorner view = race::viewCorner(e);
   e.create<objPantallaNegra>(view.x, view.y)->setDepth(kDimDepth);
-  objAviso* panel = e.create<objAviso>(view.x + kLosePanelDx, view.y + kLosePanelDy);
+  auto* panel = e.create<objAviso>(view.x + kLosePanelDx, view.y + kLosePanelDy);
   panel->setImage(perdiste);
   panel->setDepth(kPanelDepth);
   e.create<objReiniciar>(view.x + kLoseRetryDx, view.y + kLoseRetryDy)->setDepth(kPanelDepth);
@@ -111,7 +111,7 @@ void objMeta::endCupRace() {
   }
   const race::ViewCorner view = race::viewCorner(e);
   if (e.inScene(race::kLastCupScene)) {
-    objIniciarCarreras* go = e.create<objIniciarCarreras>(view.x + kGoDx, view.y + kGoDy);
+    auto* go = e.create<objIniciarCarreras>(view.x + kGoDx, view.y + kGoDy);
     go->setScale(kGoScale);
     go->setDepth(kCupButtonDepth);
     e.create<objMuestraResultadosCarrera>(0, 0);

@@ -104,7 +104,7 @@ void objSantaCarreras::touchGift(objRegalosCarrera& /*gift*/) {
   rt::Engine& e = engine();
   e.removeAll<objRegalosCarrera>();
   playSound(kGiftSounds[e.random().range(0, 1)]);
-  objPuntaje* counter = e.first<objPuntaje>();
+  auto* counter = e.first<objPuntaje>();
   if (counter == nullptr) return;
   counter->RegalosTomados += 1;
   if (counter->RegalosTomados == kGiftsForTurbo) startTurbo();
@@ -173,7 +173,7 @@ void objSantaCarreras::winRace() {
   rt::Engine& e = engine();
   const race::ViewCorner view = race::viewCorner(e);
   e.create<objPantallaNegra>(view.x, view.y)->setDepth(kDimDepth);
-  objAviso* panel = e.create<objAviso>(view.x + kPanelDx, view.y + kPanelDy);
+  auto* panel = e.create<objAviso>(view.x + kPanelDx, view.y + kPanelDy);
   panel->setImage(ganaste);
   panel->setDepth(kPanelDepth);
   winStoryLevel(*this, race::kStoryLevel);

@@ -17,7 +17,7 @@ void objSelectPersonaje::onCreate() {
 }
 
 void objSelectPersonaje::onPress(int /*touch*/) {
-  if (objSeleccionaPersonaje* select = engine().first<objSeleccionaPersonaje>()) select->mark(*this);
+  if (auto* select = engine().first<objSeleccionaPersonaje>()) select->mark(*this);
   click();
   state().TrineoCarreras = character().skin;
 }

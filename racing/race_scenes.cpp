@@ -2,13 +2,6 @@
 
 namespace nevoria::race {
 
-bool isCupRace(const rt::Engine& e) {
-  for (const char* cup : frame::kCupRaceScenes) {
-    if (e.inScene(cup)) return true;
-  }
-  return false;
-}
-
 void setBackgroundSpeed(rt::Engine& e, double hspeed) {
   if (rt::Layer* layer = e.layer(kLayer)) layer->hspeed = hspeed;
 }

@@ -20,9 +20,6 @@ inline constexpr int kStoryLevel = 4;
 inline constexpr const char* kLayer = frame::kRaceLayer;
 inline constexpr double kLayerSpeed = frame::kRaceLayerSpeed;
 
-/// One of the three cup races.
-[[nodiscard]] bool isCupRace(const rt::Engine& e);
-
 /// Sets the scroll of the race background, when the scene has it.
 void setBackgroundSpeed(rt::Engine& e, double hspeed);
 

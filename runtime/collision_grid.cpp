@@ -55,7 +55,8 @@ void CollisionGrid::build(const std::vector<Instance*>& items) {
   if (!any) return;
   originX_ = minX;
   originY_ = minY;
-  cell_ = std::max({kMinCell, maxW_, maxH_, (maxX - minX) / kMaxCellsPerAxis, (maxY - minY) / kMaxCellsPerAxis});
+  cell_ =
+      std::max({kMinCell, maxW_, maxH_, (maxX - minX) / kMaxCellsPerAxis, (maxY - minY) / kMaxCellsPerAxis});
   cols_ = std::min(static_cast<int>((maxX - minX) / cell_) + 1, kMaxCellsPerAxis + 1);
   rows_ = std::min(static_cast<int>((maxY - minY) / cell_) + 1, kMaxCellsPerAxis + 1);
   std::size_t cells = static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_);
@@ -120,8 +121,9 @@ void CollisionGrid::query(const Box& box, std::vector<Instance*>& out) const {
     int x0 = column(box.left - maxW_), x1 = column(box.right);
     int y0 = row(box.top - maxH_), y1 = row(box.bottom);
     for (int cy = y0; cy <= y1; ++cy) {
-      std::uint32_t from = cellStart_[static_cast<std::size_t>(cy * cols_ + x0)];
-      std::uint32_t to = cellStart_[static_cast<std::size_t>(cy * cols_ + x1 + 1)];
+      const std::size_t rowStart = static_cast<std::size_t>(cy) * static_cast<std::size_t>(cols_);
+      std::uint32_t from = cellStart_[rowStart + static_cast<std::size_t>(x0)];
+      std::uint32_t to = cellStart_[rowStart + static_cast<std::size_t>(x1) + 1];
       for (std::uint32_t e = from; e < to; ++e) {
         Instance* i = entries_[e];
         if (i->inGrid_ && !i->gridMoved_) out.push_back(i);

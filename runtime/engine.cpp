@@ -13,9 +13,15 @@ namespace {
 thread_local Engine* tConstructing = nullptr;
 }  // namespace
 
-Engine::ConstructionScope::ConstructionScope(Engine* e) : previous(tConstructing) { tConstructing = e; }
-Engine::ConstructionScope::~ConstructionScope() { tConstructing = previous; }
-Engine* Engine::constructing() { return tConstructing; }
+Engine::ConstructionScope::ConstructionScope(Engine* e) : previous(tConstructing) {
+  tConstructing = e;
+}
+Engine::ConstructionScope::~ConstructionScope() {
+  tConstructing = previous;
+}
+Engine* Engine::constructing() {
+  return tConstructing;
+}
 
 Engine::Engine(Services services, const Manifest& manifest)
     : services_(services), manifest_(manifest), grid_(std::make_unique<CollisionGrid>()) {
@@ -27,7 +33,9 @@ Engine::~Engine() {
   instances_.clear();
 }
 
-void Engine::addScene(SceneDecl scene) { scenes_.push_back(std::move(scene)); }
+void Engine::addScene(SceneDecl scene) {
+  scenes_.push_back(std::move(scene));
+}
 
 SceneDecl* Engine::sceneDecl(const std::string& name) {
   int n = sceneIndex(name);
@@ -72,7 +80,9 @@ bool Engine::gotoScene(int number) {
   return true;
 }
 
-void Engine::restartScene() { pendingScene_ = current_; }
+void Engine::restartScene() {
+  pendingScene_ = current_;
+}
 
 void Engine::openScene(int number) {
   // Leaving a scene drops its instances without their removal steps.
@@ -82,8 +92,9 @@ void Engine::openScene(int number) {
       byId_.erase(p->id_);
     }
   }
-  vkeys_.erase(std::remove_if(vkeys_.begin(), vkeys_.end(), [](const VirtualKey& k) { return !k.owner->alive_; }),
-               vkeys_.end());
+  vkeys_.erase(
+      std::remove_if(vkeys_.begin(), vkeys_.end(), [](const VirtualKey& k) { return !k.owner->alive_; }),
+      vkeys_.end());
   compact();
   names_.clear();
 
@@ -134,14 +145,16 @@ void Engine::remove(Instance& inst) {
   inst.alive_ = false;
   byId_.erase(inst.id_);
   grid_->drop(inst);
-  vkeys_.erase(std::remove_if(vkeys_.begin(), vkeys_.end(), [&](const VirtualKey& k) { return k.owner == &inst; }),
-               vkeys_.end());
+  vkeys_.erase(
+      std::remove_if(vkeys_.begin(), vkeys_.end(), [&](const VirtualKey& k) { return k.owner == &inst; }),
+      vkeys_.end());
   inst.onDestroy();
 }
 
 void Engine::compact() {
-  instances_.erase(std::remove_if(instances_.begin(), instances_.end(), [](const auto& p) { return !p->alive_; }),
-                   instances_.end());
+  instances_.erase(
+      std::remove_if(instances_.begin(), instances_.end(), [](const auto& p) { return !p->alive_; }),
+      instances_.end());
 }
 
 std::vector<Instance*> Engine::snapshot() const {
@@ -219,6 +232,7 @@ bool Engine::placeFree(const Instance& self, double x, double y) const {
   return true;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it moves one of this engine's instances
 void Engine::moveContactSolid(Instance& self, double maxDistance) {
   constexpr double kStep = 1;
   double dx = std::cos(self.direction_ * 3.14159265358979323846 / 180.0);
@@ -242,7 +256,9 @@ void Engine::freeze(Instance& inst) {
   grid_->drop(inst);
 }
 
-void Engine::wake(Instance& inst) { inst.frozen_ = false; }
+void Engine::wake(Instance& inst) {
+  inst.frozen_ = false;
+}
 
 void Engine::wakeAll(const ClassInfo& cls) {
   for (auto& p : instances_) {
@@ -283,10 +299,18 @@ void Engine::setOverlaySize(double w, double h) {
   }
 }
 
-double Engine::worldX(double ox) const { return viewX_ + ox * (kViewWidth / overlayW_); }
-double Engine::worldY(double oy) const { return viewY_ + oy * (kViewHeight / overlayH_); }
-double Engine::overlayX(double wx) const { return (wx - viewX_) * (overlayW_ / kViewWidth); }
-double Engine::overlayY(double wy) const { return (wy - viewY_) * (overlayH_ / kViewHeight); }
+double Engine::worldX(double ox) const {
+  return viewX_ + ox * (kViewWidth / overlayW_);
+}
+double Engine::worldY(double oy) const {
+  return viewY_ + oy * (kViewHeight / overlayH_);
+}
+double Engine::overlayX(double wx) const {
+  return (wx - viewX_) * (overlayW_ / kViewWidth);
+}
+double Engine::overlayY(double wy) const {
+  return (wy - viewY_) * (overlayH_ / kViewHeight);
+}
 
 void Engine::followView() {
   const SceneDecl& decl = scene();
@@ -484,7 +508,9 @@ void Engine::phaseMotion() {
   followView();
 }
 
-void Engine::setBroadPhase(bool on) { grid_->setExhaustive(!on); }
+void Engine::setBroadPhase(bool on) {
+  grid_->setExhaustive(!on);
+}
 
 void Engine::instanceMoved(Instance& inst) {
   if (phase_ == Phase::Collisions) grid_->refile(inst);

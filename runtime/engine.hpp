@@ -197,10 +197,10 @@ class Engine {
   /// Fixes the overlay coordinate space for the rest of the run.
   void setOverlaySize(double w, double h);
   /// Maps an overlay point into the scene through the view.
-  [[nodiscard]] double worldX(double overlayX) const;
-  [[nodiscard]] double worldY(double overlayY) const;
-  [[nodiscard]] double overlayX(double worldX) const;
-  [[nodiscard]] double overlayY(double worldY) const;
+  [[nodiscard]] double worldX(double ox) const;
+  [[nodiscard]] double worldY(double oy) const;
+  [[nodiscard]] double overlayX(double wx) const;
+  [[nodiscard]] double overlayY(double wy) const;
 
   // ---- Input state -------------------------------------------------------
 

@@ -43,7 +43,7 @@ void objPuntajeFinal::onCreate() {
   const bool lacksASleigh = s.TrineoSantaFrozen != 1 || s.TrineoSantaIce != 1;
   if (lacksASleigh && evenDraw()) {
     gotienda_ = 1;
-    objTienda* store = e.create<objTienda>(kStoreX, kStoreY);
+    auto* store = e.create<objTienda>(kStoreX, kStoreY);
     store->setImage(pick(objTienda::kImageEs, objTienda::kImageEn));
     store->setScale(kStoreScale);
   }

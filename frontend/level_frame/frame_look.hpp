@@ -3,6 +3,10 @@
 // on the overlay, in front of any level's own overlay drawing) and the
 // Spanish / English image pairs of the buttons.
 
+#include <algorithm>
+
+#include "runtime/engine.hpp"
+
 namespace nevoria::frame {
 
 /// The pause backdrop covers the screen...
@@ -32,6 +36,11 @@ inline constexpr const char* kVillageScene = "rVilla";
 inline constexpr const char* kXtremeScene = "rTrineoExtremo";
 inline constexpr const char* kCupHubScene = "rCopaSanta";
 inline constexpr const char* kCupRaceScenes[] = {"rSantaCup2", "rSantaCup3", "rSantaCup4"};
+
+/// Whether the scene is one of the three cup races.
+[[nodiscard]] inline bool inCupRace(const rt::Engine& e) {
+  return std::ranges::any_of(kCupRaceScenes, [&e](const char* scene) { return e.inScene(scene); });
+}
 
 // The background layers the pause stops and restores.
 inline constexpr const char* kRaceLayer = "C_Background";

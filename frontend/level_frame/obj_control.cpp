@@ -16,7 +16,7 @@ void objControl::onCreate() {
 
 void objControl::openMenu() {
   rt::Engine& e = engine();
-  objPauseLetras* card = e.create<objPauseLetras>(kCardX, kCardY);
+  auto* card = e.create<objPauseLetras>(kCardX, kCardY);
   card->setImage(kControlsCard);
   card->setFrame(0);
   card->setImageSpeed(1);

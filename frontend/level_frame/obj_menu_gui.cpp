@@ -24,13 +24,6 @@ void objMenuGUI::onDrawOverlay(rt::Painter& p) const {
   p.image(kImage, 0, kKeyX, kKeyY, s, s);
 }
 
-bool objMenuGUI::inCupRace() const {
-  for (const char* scene : frame::kCupRaceScenes) {
-    if (engine().inScene(scene)) return true;
-  }
-  return false;
-}
-
 void objMenuGUI::beforeFreeze() {
   stopRaceBackground();
   if (engine().inScene(frame::kXtremeScene)) setLayerSpeed(frame::kXtremeLayer, 0);
@@ -39,7 +32,7 @@ void objMenuGUI::beforeFreeze() {
 
 void objMenuGUI::openMenu() {
   rt::Engine& e = engine();
-  if (!inCupRace()) e.create<objReiniciarMenu>(kRetryX, kRetryY);
+  if (!frame::inCupRace(e)) e.create<objReiniciarMenu>(kRetryX, kRetryY);
   e.create<objPauseLetras>(kTitleX, kTitleY);
   e.create<objPantallaPausa>(0, 0);
   e.create<objSalirMenu>(kExitX, kExitY);

@@ -35,9 +35,6 @@ class objMenuGUI : public objBotonPausa {
   void openMenu() override;
   void closeMenu() override;
   void afterWake() override;
-
- private:
-  [[nodiscard]] bool inCupRace() const;
 };
 
 }  // namespace nevoria

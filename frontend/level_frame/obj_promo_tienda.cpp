@@ -72,7 +72,7 @@ void objPromoTienda::onCreate() {
 
   shown_ = race || evenDraw(e);
   if (!shown_) return;
-  objTienda* button = e.create<objTienda>(viewX + kButtonDx, viewY + kButtonDy);
+  auto* button = e.create<objTienda>(viewX + kButtonDx, viewY + kButtonDy);
   button->setDepth(kButtonDepth);
   button->setScale(kButtonScale);
   button->setImage(pick(frame::kStoreImages.spanish, frame::kStoreImages.english));

@@ -26,7 +26,8 @@ void levelSelectScene(Nevoria& game) {
   int i = 0;
   for (const LevelButton& b : levelButtons()) {
     double x = kFirstColumn + kColumnStep * (i % kColumns);
-    double y = kFirstRow + kRowStep * (i / kColumns);
+    const int row = i / kColumns;
+    double y = kFirstRow + kRowStep * row;
     s.layout.push_back(rt::Placement{b.className, x, y, {}, {}});
     ++i;
   }

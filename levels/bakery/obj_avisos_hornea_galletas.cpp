@@ -3,7 +3,7 @@
 namespace nevoria {
 
 void objAvisosHorneaGalletas::show(const GameObject& by, const frame::ImagePair& images) {
-  objAvisosHorneaGalletas* notice = by.engine().create<objAvisosHorneaGalletas>(kX, kY);
+  auto* notice = by.engine().create<objAvisosHorneaGalletas>(kX, kY);
   notice->setImage(by.pick(images.spanish, images.english));
   notice->setScale(kScale);
 }

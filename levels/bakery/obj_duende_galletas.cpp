@@ -19,7 +19,7 @@ void objDuendeEsperando::onCreate() {
 void objDuendeEsperando::onTimer(int n) {
   if (n != 0) return;
   if (tiempo_ == 0) {
-    if (objOrdenes* orders = engine().first<objOrdenes>()) orders->molesto += 1;
+    if (auto* orders = engine().first<objOrdenes>()) orders->molesto += 1;
     playSound("soundDuendeMolesto");
     destroy();
     return;
@@ -30,7 +30,7 @@ void objDuendeEsperando::onTimer(int n) {
 }
 
 void objDuendeEsperando::onPress(int /*touch*/) {
-  objOrdenes* orders = engine().first<objOrdenes>();
+  auto* orders = engine().first<objOrdenes>();
   if (orders == nullptr) return;
   if (orders->decoradas > 0) {
     orders->decoradas -= 1;

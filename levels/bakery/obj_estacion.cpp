@@ -17,7 +17,7 @@ void objEstacion::onCreate() {
 }
 
 void objEstacion::onPress(int /*touch*/) {
-  objOrdenes* orders = engine().first<objOrdenes>();
+  auto* orders = engine().first<objOrdenes>();
   if (orders == nullptr) return;
   if (enCurso()) {
     objAvisosHorneaGalletas::show(*this, bakery::kPreparing);
@@ -44,7 +44,7 @@ void objEstacion::onTimer(int n) {
   }
   enCurso_ = 0;
   countdown_ = recipe_.reset;
-  if (objOrdenes* orders = engine().first<objOrdenes>()) finish(*orders);
+  if (auto* orders = engine().first<objOrdenes>()) finish(*orders);
 }
 
 void objEstacion::describe(rt::FieldSink& sink) const {

@@ -15,7 +15,7 @@ void objBotonGalletas1::onPress(int /*touch*/) {
   setImage(kImage);
   setFrame(0);
   setImageSpeed(0);
-  if (objBotonLeche1* milk = engine().first<objBotonLeche1>()) milk->glow();
+  if (auto* milk = engine().first<objBotonLeche1>()) milk->glow();
   part1 = 1;
 }
 

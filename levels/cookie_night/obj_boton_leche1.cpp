@@ -17,11 +17,11 @@ void objBotonLeche1::onPress(int /*touch*/) {
   setImage(kImage);
   setFrame(0);
   setImageSpeed(0);
-  objBotonGalletas1* cookie = e.first<objBotonGalletas1>();
+  auto* cookie = e.first<objBotonGalletas1>();
   if (cookie == nullptr) return;
   cookie->glow();
   if (cookie->part1 >= 1) {
-    if (objSantaGalletas* santa = e.first<objSantaGalletas>()) santa->GalletasComidas += 1;
+    if (auto* santa = e.first<objSantaGalletas>()) santa->GalletasComidas += 1;
     cookie->part1 = 0;
   }
 }

@@ -5,7 +5,7 @@
 namespace nevoria {
 
 void objIndicadorLuz::onPress(int /*touch*/) {
-  if (objSantaGalletas* santa = engine().first<objSantaGalletas>()) santa->walkTo(x());
+  if (auto* santa = engine().first<objSantaGalletas>()) santa->walkTo(x());
 }
 
 }  // namespace nevoria

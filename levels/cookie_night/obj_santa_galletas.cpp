@@ -96,7 +96,7 @@ void objSantaGalletas::reachMarker(objIndicadorLuz& marker) {
     e.create<objBotonGalletas1>(kCookieX, kCookieY)->setDepth(cookie_night::kEatingDepth);
     e.create<objBotonLeche1>(kMilkX, kMilkY)->setDepth(cookie_night::kEatingDepth);
     pose(suit_.back, kEatingAnimation);
-    if (Tiempor4* clock = e.first<Tiempor4>()) clock->startCounting();
+    if (auto* clock = e.first<Tiempor4>()) clock->startCounting();
   }
   marker.destroy();
 }

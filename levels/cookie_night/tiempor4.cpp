@@ -54,7 +54,7 @@ void Tiempor4::onCreate() {
 void Tiempor4::onTimer(int n) {
   if (n != 0) return;
   setTimer(0, kTick);
-  if (objSantaGalletas* santa = engine().first<objSantaGalletas>()) santa->Tiempo -= 1;
+  if (auto* santa = engine().first<objSantaGalletas>()) santa->Tiempo -= 1;
 }
 
 void Tiempor4::onStep() {

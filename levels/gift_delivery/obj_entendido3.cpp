@@ -24,7 +24,7 @@ void objEntendido3::onPress(int /*touch*/) {
   e.create<objCreadorCasas>(0, 0);
   e.create<objCreadorBolas>(kSnowballsX, 0);
   e.create<objTrineoSanta>(kSleighX, kSleighY);
-  objAreaControl* stick = e.create<objAreaControl>(0, 0);
+  auto* stick = e.create<objAreaControl>(0, 0);
   stick->posicionControlX = kStickX;
   stick->posicionControlY = kStickY;
   e.wakeAll();

@@ -14,10 +14,10 @@ constexpr double kAnimation = 1;
 void objBotonAbajo::tapped() {
   rt::Engine& e = engine();
   playSound(landing::kButtonSound);
-  objDerechaAterrizar* right = e.first<objDerechaAterrizar>();
+  auto* right = e.first<objDerechaAterrizar>();
   if (right == nullptr || right->aterrizar != 1) return;
   right->aterrizar = 0;
-  if (objTrineoAterrizar* sleigh = e.first<objTrineoAterrizar>()) {
+  if (auto* sleigh = e.first<objTrineoAterrizar>()) {
     sleigh->setMotion(kDown, kDescent);
     sleigh->showDown(kAnimation);
   }
@@ -25,7 +25,7 @@ void objBotonAbajo::tapped() {
 }
 
 void objBotonAbajo::onTimer(int n) {
-  objTrineoAterrizar* sleigh = engine().first<objTrineoAterrizar>();
+  auto* sleigh = engine().first<objTrineoAterrizar>();
   if (sleigh == nullptr) return;
   if (n == kStraightEnds) {
     sleigh->setMotion(kDownRight, kDescent);

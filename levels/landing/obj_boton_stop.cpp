@@ -29,7 +29,7 @@ void objBotonStop::onCreate() {
 void objBotonStop::tapped() {
   rt::Engine& e = engine();
   playSound(landing::kButtonSound);
-  if (objTrineoAterrizar* sleigh = e.first<objTrineoAterrizar>()) {
+  if (auto* sleigh = e.first<objTrineoAterrizar>()) {
     // Braking never turns the sleigh round.
     sleigh->setMotion(kRight, std::max(0.0, sleigh->speed() - kBrake));
   }
@@ -43,7 +43,7 @@ void objBotonStop::finish() {
   rt::Engine& e = engine();
   const double vx = e.viewX(), vy = e.viewY();
   playSound("soundSantaFinal");
-  objTrineoAterrizar* sleigh = e.first<objTrineoAterrizar>();
+  auto* sleigh = e.first<objTrineoAterrizar>();
   if (sleigh != nullptr) {
     sleigh->showNormal(0);
     sleigh->setFrame(0);

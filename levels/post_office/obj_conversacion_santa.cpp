@@ -16,7 +16,7 @@ void objConversacionSanta::onCreate() {
   rt::Engine& e = engine();
   setDepth(kDepth);
   image_ = levels::languageImage(*this, post::kTalk);
-  objDuendeCartas* elf = e.first<objDuendeCartas>();
+  auto* elf = e.first<objDuendeCartas>();
   if (elf != nullptr) {
     elf->dialogoAbierto = 1;
     elf->yaHablo = 1;

@@ -36,7 +36,7 @@ void objBotonArriba::onPress(int /*touch*/) {
   setFrame(0);
   setImageSpeed(0);
   const objBotonDerecha* right = e.first<objBotonDerecha>();
-  objDespegarTrineo* sleigh = e.first<objDespegarTrineo>();
+  auto* sleigh = e.first<objDespegarTrineo>();
   if (right == nullptr || right->Derecha < objBotonDerecha::kLiftTap || sleigh == nullptr) return;
   sleigh->showUp(kAnimation);
   sleigh->setMotion(kUp, kRise);
@@ -45,7 +45,7 @@ void objBotonArriba::onPress(int /*touch*/) {
 }
 
 void objBotonArriba::onTimer(int n) {
-  objDespegarTrineo* sleigh = engine().first<objDespegarTrineo>();
+  auto* sleigh = engine().first<objDespegarTrineo>();
   if (sleigh == nullptr) return;
   if (n == kRiseEnds) {
     sleigh->setMotion(kDown, kSink);

@@ -38,7 +38,7 @@ void objBotonDerecha::onRelease(int /*touch*/) {
 
 void objBotonDerecha::onPress(int /*touch*/) {
   rt::Engine& e = engine();
-  objDespegarTrineo* sleigh = e.first<objDespegarTrineo>();
+  auto* sleigh = e.first<objDespegarTrineo>();
   playSound(take_off::kLiftSound);
   if (rt::Layer* field = e.background()) field->hspeed -= kPush;
   if (sleigh != nullptr) sleigh->setMotion(kRight, sleigh->speed() + kPush);
@@ -72,7 +72,7 @@ void objBotonDerecha::getaway() {
     reindeer->stopTimer(1);
   }
   setTimer(kReindeerGoes, kReindeerGone);
-  if (objDespegarTrineo* sleigh = e.first<objDespegarTrineo>()) {
+  if (auto* sleigh = e.first<objDespegarTrineo>()) {
     sleigh->setMotion(kRight, sleigh->speed() + kGetawayPush);
     sleigh->setImageSpeed(kGetawayAnimation);
   }
@@ -81,9 +81,9 @@ void objBotonDerecha::getaway() {
 
 void objBotonDerecha::readyToLift() {
   rt::Engine& e = engine();
-  objBotonArriba* up = e.first<objBotonArriba>();
+  auto* up = e.first<objBotonArriba>();
   if (up != nullptr) up->glow(kUpGlow);
-  objDespegarTrineo* sleigh = e.first<objDespegarTrineo>();
+  auto* sleigh = e.first<objDespegarTrineo>();
   if (sleigh == nullptr) return;
   sleigh->showNormalFromStart(kFlyingAnimation);
   if (up != nullptr && up->ElevarArriba >= 1) {
@@ -97,7 +97,7 @@ void objBotonDerecha::readyToLift() {
 void objBotonDerecha::onTimer(int n) {
   rt::Engine& e = engine();
   if (n == kPushEnds) {
-    if (objDespegarTrineo* sleigh = e.first<objDespegarTrineo>()) sleigh->stop();
+    if (auto* sleigh = e.first<objDespegarTrineo>()) sleigh->stop();
   } else if (n == kElfSlows) {
     for (objDuendeCaminante* elf : e.all<objDuendeCaminante>()) elf->setMotion(kRight, kElfJog);
   } else if (n == kReindeerGoes) {

@@ -19,7 +19,7 @@ void objLimitadorArriba::touchSleigh(objDespegarTrineo& sleigh) {
 
 void objLimitadorArriba::onTimer(int n) {
   if (n != 0) return;
-  if (objDespegarTrineo* sleigh = engine().first<objDespegarTrineo>()) sleigh->stop();
+  if (auto* sleigh = engine().first<objDespegarTrineo>()) sleigh->stop();
 }
 
 }  // namespace nevoria

@@ -50,7 +50,7 @@ void objBotonDejar::onCreate() {
 
 void objBotonDejar::onPress(int /*touch*/) {
   rt::Engine& e = engine();
-  objSantaAventura* santa = e.first<objSantaAventura>();
+  auto* santa = e.first<objSantaAventura>();
   if (santa == nullptr) {
     destroy();
     return;

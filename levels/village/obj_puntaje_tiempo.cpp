@@ -69,7 +69,7 @@ void objPuntajeTiempo::lose() {
 void objPuntajeTiempo::onDrawOverlay(rt::Painter& p) const {
   const objSantaAventura* santa = engine().first<objSantaAventura>();
   const double gifts = santa != nullptr ? santa->Regalos : 0;
-  const double seconds = static_cast<double>(static_cast<long long>(Tiempo / rt::kFramesPerSecond));
+  const auto seconds = static_cast<double>(static_cast<long long>(Tiempo / rt::kFramesPerSecond));
   p.stretched(kStrip, 0, kStripX, kStripY, kStripW, kStripH);
   p.image(kGiftIcon, 0, kGiftIconX, kGiftIconY);
   p.number(kCountX, kCountY, gifts, kFont, rt::kWhite);

@@ -55,7 +55,7 @@ void objRegaloCinta::onPress(int /*touch*/) {
   // Only while play runs (the clock is there) and Santa is active: a
   // frozen Santa is not found, so taps do nothing while a message is up.
   if (!engine().exists<objTiempo>()) return;
-  objSanta* santa = engine().first<objSanta>();
+  auto* santa = engine().first<objSanta>();
   if (santa == nullptr) return;
   if (santa->carrying()) {
     santa->showMessage(santalleno_, kFullX, kFullY, kFullOkX, kFullOkY);
@@ -65,7 +65,7 @@ void objRegaloCinta::onPress(int /*touch*/) {
 }
 
 void objRegaloCinta::onDestroy() {
-  objSanta* santa = engine().first<objSanta>();
+  auto* santa = engine().first<objSanta>();
   if (santa == nullptr) return;
   const double d = santa->direction();
   if (d > kLeftwardFrom && d < kLeftwardTo) santa->stopFacingFront();

@@ -7,7 +7,7 @@ namespace nevoria {
 
 void objSaco::onPress(int /*touch*/) {
   if (!engine().exists<objTiempo>()) return;
-  if (objSanta* santa = engine().first<objSanta>()) santa->walkTo(x());
+  if (auto* santa = engine().first<objSanta>()) santa->walkTo(x());
 }
 
 }  // namespace nevoria

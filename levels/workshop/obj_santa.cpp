@@ -53,7 +53,7 @@ void objSanta::showMessage(const std::string& image, double x, double y, double 
   rt::Engine& e = engine();
   levels::dimScreen(e, workshop::kDimDepth);
   levels::placeWithImage<objAvisoDentroJuego>(e, x, y, image, workshop::kPanelDepth);
-  objSantaDesactivado* standIn = e.create<objSantaDesactivado>(this->x(), this->y());
+  auto* standIn = e.create<objSantaDesactivado>(this->x(), this->y());
   standIn->setScale(kStandInScale);
   standIn->setDepth(workshop::kStandInDepth);
   levels::placeAt<objEntendidoDentroJuego>(e, okX, okY, workshop::kPanelButtonDepth);

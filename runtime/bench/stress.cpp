@@ -23,6 +23,7 @@ class StressBall : public Instance {
     if ((y() < kHalf && vspeed() < 0) || (y() > kViewHeight - kHalf && vspeed() > 0)) setVspeed(-vspeed());
     setDepth(-y());
   }
+  // NOLINTNEXTLINE(readability-make-member-function-const): collision handlers are plain members
   void hit(StressBall& /*other*/) { ++*hits; }
   std::uint64_t* hits = nullptr;
 };
@@ -30,7 +31,8 @@ class StressBall : public Instance {
 }  // namespace
 
 struct StressWorld::Parts {
-  explicit Parts(const StressOptions& o) : random(o.seed), log({}, false), engine(services(), manifest(this)) {}
+  explicit Parts(const StressOptions& o)
+      : random(o.seed), log({}, false), engine(services(), manifest(this)) {}
   Services services() {
     Services s;
     s.random = &random;
@@ -71,13 +73,21 @@ StressWorld::StressWorld(const StressOptions& options) : parts_(new Parts(option
   }
 }
 
-StressWorld::~StressWorld() { delete parts_; }
+StressWorld::~StressWorld() {
+  delete parts_;
+}
 
-void StressWorld::step() { parts_->engine.frame(); }
+void StressWorld::step() {
+  parts_->engine.frame();
+}
 
-std::uint64_t StressWorld::hits() const { return parts_->hits; }
+std::uint64_t StressWorld::hits() const {
+  return parts_->hits;
+}
 
-const DrawList& StressWorld::drawList() const { return parts_->engine.drawList(); }
+const DrawList& StressWorld::drawList() const {
+  return parts_->engine.drawList();
+}
 
 StressResult runStress(const StressOptions& options) {
   StressWorld world(options);

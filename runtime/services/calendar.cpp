@@ -6,9 +6,9 @@ namespace rt {
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr std::int64_t kSecondsPerHour = 60 * 60;
 constexpr std::int64_t kSecondsPerMinute = 60;
+constexpr std::int64_t kSecondsPerHour = 60 * kSecondsPerMinute;
+constexpr std::int64_t kSecondsPerDay = 24 * kSecondsPerHour;
 constexpr std::int64_t kDaysPerEra = 146097;  // 400 Gregorian years
 constexpr std::int64_t kEpochShift = 719468;  // 0000-03-01 to 1970-01-01
 constexpr std::size_t kDateLength = 10;       // "YYYY-MM-DD"

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -37,10 +38,7 @@ std::string_view trim(std::string_view s) {
 }
 
 bool hasControl(std::string_view s) {
-  for (char c : s) {
-    if (isControl(c)) return true;
-  }
-  return false;
+  return std::ranges::any_of(s, isControl);
 }
 
 // A section name the writer can put between brackets and read back.

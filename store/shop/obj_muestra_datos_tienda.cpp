@@ -53,7 +53,7 @@ void objMuestraDatosTienda::onCreate() {
 
 void objMuestraDatosTienda::mark(const objArticuloTienda& tile) {
   const shop::SkinCategory* category = shop::skinCategory(tile.item().category);
-  objMuestraDatosTienda* display = tile.engine().first<objMuestraDatosTienda>();
+  auto* display = tile.engine().first<objMuestraDatosTienda>();
   if (category != nullptr && display != nullptr) display->place(*category, tile);
 }
 

@@ -51,7 +51,7 @@ TEST(Automation, BadArgumentsExitWithStatusTwo) {
 TEST(Automation, TheStressBenchmarkPrintsItsLine) {
   ProgramRun r = runProgram("--bench stress --instances 50 --frames 20", "");
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out.rfind("frames=20 instances=50 hits=", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("frames=20 instances=50 hits=", 0), 0U) << r.out;
   EXPECT_NE(r.out.find("ns_per_frame="), std::string::npos);
 }
 

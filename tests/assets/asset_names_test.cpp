@@ -20,8 +20,8 @@ const fs::path kAssets = NEVORIA_ASSET_DIR;
 const fs::path kSource = kAssets.parent_path();
 
 // Names that look like sounds but are not: the store display's marker fields.
-const std::set<std::string> kNotSounds = {"sTrajesx", "sTrajesy", "sTrineosx", "sTrineosy", "sCarrerasx",
-                                          "sCarrerasy"};
+const std::set<std::string> kNotSounds = {"sTrajesx",  "sTrajesy",   "sTrineosx",
+                                          "sTrineosy", "sCarrerasx", "sCarrerasy"};
 // A suit's four poses are named from its prefix ("sprSantaVerde" + "Front").
 const std::set<std::string> kPoses = {"Front", "Back", "Left", "Right"};
 
@@ -63,8 +63,12 @@ std::set<std::string> soundIndex() {
   return names;
 }
 
-bool looksLikeImage(const std::string& s) { return std::regex_match(s, std::regex("(spr|spi|sp|Spr|b)[A-Z].*|comeee.*")); }
-bool looksLikeSound(const std::string& s) { return std::regex_match(s, std::regex("(sound[A-Z]|s[A-Z][a-z]).*")); }
+bool looksLikeImage(const std::string& s) {
+  return std::regex_match(s, std::regex("(spr|spi|sp|Spr|b)[A-Z].*|comeee.*"));
+}
+bool looksLikeSound(const std::string& s) {
+  return std::regex_match(s, std::regex("(sound[A-Z]|s[A-Z][a-z]).*"));
+}
 
 class AssetNames : public ::testing::Test {
  protected:
@@ -80,8 +84,8 @@ class AssetNames : public ::testing::Test {
 
 TEST_F(AssetNames, EveryImageAndSoundTheCodeNamesExists) {
   for (const std::string& n : code) {
-    if (images.count(n) != 0 || sounds.count(n) != 0 || kNotSounds.count(n) != 0) continue;
-    if (images.count(n + "Front") != 0) continue;  // a suit's pose prefix
+    if (images.contains(n) || sounds.contains(n) || kNotSounds.contains(n)) continue;
+    if (images.contains(n + "Front")) continue;  // a suit's pose prefix
     EXPECT_FALSE(looksLikeImage(n)) << "the code names an image the manifest lacks: " << n;
     EXPECT_FALSE(looksLikeSound(n)) << "the code names a sound the index lacks: " << n;
   }
@@ -93,7 +97,7 @@ TEST_F(AssetNames, NothingInTheManifestOrTheSoundIndexGoesUnnamed) {
     for (const std::string& pose : kPoses) named.insert(n + pose);
   }
   for (const rt::ImageInfo* i : manifest.all()) {
-    if (i->attrs.count("plate") != 0) named.insert(i->attrs.at("plate"));  // a plate of a named twin
+    if (i->attrs.contains("plate")) named.insert(i->attrs.at("plate"));  // a plate of a named twin
   }
   // Background layers and placed images are named by the scenes' declarations too.
   for (const std::string& n : images) EXPECT_TRUE(named.count(n) != 0) << "no code names the image " << n;
@@ -102,7 +106,7 @@ TEST_F(AssetNames, NothingInTheManifestOrTheSoundIndexGoesUnnamed) {
 
 TEST_F(AssetNames, EveryImageHasItsArt) {
   for (const rt::ImageInfo* i : manifest.all()) {
-    std::string plate = i->attrs.count("plate") != 0 ? i->attrs.at("plate") : i->name;
+    std::string plate = i->attrs.contains("plate") ? i->attrs.at("plate") : i->name;
     const rt::ImageInfo* art = manifest.find(plate);
     ASSERT_NE(art, nullptr) << i->name << ": no plate " << plate;
     if (art->frames <= 1) {

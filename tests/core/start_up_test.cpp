@@ -62,7 +62,7 @@ TEST(StartUp, TheGreetingIsForNextYearsChristmasAlsoOnChristmasEve) {
     Game g;
     g.run(std::string("clock ") + c.now + "\nstart");
     const Lines n = g.lines("dump notifications");
-    ASSERT_EQ(n.size(), 2u) << c.now;
+    ASSERT_EQ(n.size(), 2U) << c.now;
     EXPECT_EQ(n[1], std::string("christmas fire=") + c.greeting + " " + kChristmasEn) << c.now;
   }
 }
@@ -95,8 +95,8 @@ TEST(StartUp, OtherPendingNotificationsAreLeftAlone) {
   g.host().notifications->schedule({2030, 1, 1, 0, 0, 0}, "t", "b", "something_else");
   g.run("clock 2020-01-05 10:00:00\nstart\nframes 1\nrestart-program\nframes 1");
   const Lines n = g.lines("dump notifications");
-  ASSERT_EQ(n.size(), 3u);
-  EXPECT_EQ(n[0].rfind("something_else ", 0), 0u);
+  ASSERT_EQ(n.size(), 3U);
+  EXPECT_EQ(n[0].rfind("something_else ", 0), 0U);
 }
 
 TEST(StartUp, FailedNotificationOperationsAreLoggedAndTheGameGoesOn) {

@@ -422,7 +422,7 @@ TEST(TitleLayout, NoTappableThingsOverlapAndAllLieOnTheScreen) {
       if (name == "objLogo" || (name == "objIniciar" && !dialog.empty())) continue;
       tappable.push_back(i);
     }
-    ASSERT_EQ(tappable.size(), dialog.empty() ? 9u : 10u) << dialog;
+    ASSERT_EQ(tappable.size(), dialog.empty() ? 9U : 10U) << dialog;
     for (rt::Instance* a : tappable) {
       const rt::Box m = a->mask();
       EXPECT_TRUE(m.left >= 0 && m.top >= 0 && m.right <= 900 && m.bottom <= 506) << a->info().name;

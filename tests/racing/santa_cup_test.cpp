@@ -78,12 +78,12 @@ TEST(SantaCup, AWholeCupFromTheTitleToTheResultsAndBack) {
     EXPECT_LE(total, 30);
   }
   const Lines scores = g.lines("dump highscores");
-  ASSERT_EQ(scores.size(), 3u);
+  ASSERT_EQ(scores.size(), 3U);
   Lines drawn;
   for (const std::string& t : cup.texts()) {
     if (t.rfind("overlay 320 ", 0) == 0) drawn.push_back(t);
   }
-  ASSERT_EQ(drawn.size(), 3u);
+  ASSERT_EQ(drawn.size(), 3U);
   for (int rank = 1; rank <= 3; ++rank) {
     const std::string& entry = scores[static_cast<std::size_t>(rank - 1)];  // "RANK NAME VALUE"
     const std::string name = entry.substr(2, entry.rfind(' ') - 2);

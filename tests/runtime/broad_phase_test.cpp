@@ -89,10 +89,10 @@ std::vector<std::string> play(bool broadPhase, std::uint64_t seed) {
 }
 
 TEST(BroadPhase, AgreesWithEveryPairTestedWhateverHandlersDo) {
-  for (std::uint64_t seed : {1u, 2u, 3u}) {
+  for (std::uint64_t seed : {1U, 2U, 3U}) {
     std::vector<std::string> exact = play(false, seed);
     std::vector<std::string> fast = play(true, seed);
-    ASSERT_GT(exact.size(), 100u) << "the scene must collide a good deal";
+    ASSERT_GT(exact.size(), 100U) << "the scene must collide a good deal";
     EXPECT_EQ(fast, exact) << "seed " << seed;
   }
 }

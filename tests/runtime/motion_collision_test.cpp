@@ -94,7 +94,8 @@ TEST_F(World, HandlersSeeMovesAndRemovalsOfEarlierHandlers) {
     }
   };
   frames(1);
-  EXPECT_EQ(hits(), (std::vector<std::string>{"a:hit-b", "a:hit-c", "b:hit-a", "b:hit-c", "c:hit-a", "c:hit-b"}));
+  EXPECT_EQ(hits(),
+            (std::vector<std::string>{"a:hit-b", "a:hit-c", "b:hit-a", "b:hit-c", "c:hit-a", "c:hit-b"}));
 }
 
 TEST_F(World, AMoverIsPutBackBeforeItsHandlerForASolid) {
@@ -105,7 +106,7 @@ TEST_F(World, AMoverIsPutBackBeforeItsHandlerForASolid) {
   mover->setHspeed(11);
   // 161 after one frame; the second frame's move to 172 meets the wall (184..216).
   frames(2);
-  EXPECT_EQ(hits().size(), 1u);
+  EXPECT_EQ(hits().size(), 1U);
   EXPECT_EQ(mover->x(), 161) << "back where the frame began";
 }
 
@@ -119,7 +120,7 @@ TEST_F(World, QueriesFindOverlapsAtAPointAndMoveUpToContact) {
   p->setMotion(0, 0);
   engine.moveContactSolid(*p, 100);
   EXPECT_EQ(p->x(), 268);
-  EXPECT_EQ(engine.at(Wall::classInfo(), 300, 100).size(), 1u);
+  EXPECT_EQ(engine.at(Wall::classInfo(), 300, 100).size(), 1U);
   EXPECT_EQ(engine.nearest<Probe>(0, 0), p);
 }
 
@@ -135,7 +136,7 @@ TEST_F(World, WorldDrawingGoesByDepthLargestFirstEqualDepthsInCreationOrder) {
   middle2->setX(5);
   frames(1);
   const auto& w = engine.drawList().world;
-  ASSERT_EQ(w.size(), 4u);
+  ASSERT_EQ(w.size(), 4U);
   EXPECT_EQ(w[0].depth, 10);
   EXPECT_EQ(w[1].x, 0);
   EXPECT_EQ(w[2].x, 5);

@@ -44,7 +44,7 @@ TEST(LabelTable, LinesThatDoNotReadAreLoggedAndSkipped) {
     LabelTable table;
     table.loadText(line, &log);
     EXPECT_EQ(table.find("sprA"), nullptr);
-    ASSERT_EQ(log.lines().size(), 1u);
+    ASSERT_EQ(log.lines().size(), 1U);
     EXPECT_NE(log.lines()[0].find("labels: line 1 skipped"), std::string::npos);
   }
 }
@@ -54,7 +54,7 @@ TEST(LabelTable, AMissingFileIsLoggedAndLeavesNoWords) {
   LabelTable table;
   table.loadFile("/nonexistent/labels", &log);
   EXPECT_EQ(table.find("sprBtnGo"), nullptr);
-  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().size(), 1U);
 }
 
 class FontTableTest : public ::testing::Test {
@@ -71,7 +71,7 @@ TEST_F(FontTableTest, AFontThatIsThereIsUsedAtItsSize) {
   const FontFace face = table.face("fWinter");
   EXPECT_EQ(face.file, font_);
   EXPECT_EQ(face.size, 19);
-  ASSERT_EQ(log_.lines().size(), 1u);
+  ASSERT_EQ(log_.lines().size(), 1U);
   EXPECT_NE(log_.lines()[0].find("fonts: line 3 skipped"), std::string::npos);
 }
 
@@ -86,9 +86,9 @@ TEST_F(FontTableTest, AMissingFontFallsBackToDejaVuOnceLogged) {
     EXPECT_EQ(unknown.file, FontTable::kFallbackFile);
     EXPECT_EQ(unknown.size, FontTable::kFallbackSize);
   }
-  EXPECT_EQ(log_.lines().size(), 2u) << "each missing font is logged once";
+  EXPECT_EQ(log_.lines().size(), 2U) << "each missing font is logged once";
   EXPECT_EQ(table.face(FontTable::kStandIn).file, FontTable::kFallbackFile);
-  EXPECT_EQ(log_.lines().size(), 2u) << "the desktop's own words are no news";
+  EXPECT_EQ(log_.lines().size(), 2U) << "the desktop's own words are no news";
 }
 
 }  // namespace

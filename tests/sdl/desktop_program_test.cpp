@@ -220,7 +220,7 @@ TEST_F(DesktopProgramTest, APlayOfTheGameReplaysHeadlessToTheSameSceneAndInstanc
   std::ostringstream played;
   dumpScene(host_->engine(), played);
   dumpInstances(host_->engine(), played);
-  EXPECT_EQ(played.str().rfind("scene rTallerSanta 1\n", 0), 0u) << played.str();
+  EXPECT_EQ(played.str().rfind("scene rTallerSanta 1\n", 0), 0U) << played.str();
 
   test_util::TempDir replayDir;
   HeadlessHost replay(nevoria::makeNevoria, replayDir.path(), manifest_);
@@ -241,7 +241,7 @@ TEST_F(DesktopProgramTest, TheStoresVideoTileIsWatchedWithTheMouseAndPays) {
   const ClassInfo* tileClass = host_->engine().classes().find("objVideoRecompensado");
   ASSERT_NE(tileClass, nullptr);
   const auto tiles = host_->engine().all(*tileClass);
-  ASSERT_EQ(tiles.size(), 1u) << "the tile is up once a video has loaded";
+  ASSERT_EQ(tiles.size(), 1U) << "the tile is up once a video has loaded";
   const Box mask = tiles[0]->mask();
   clickLogical((mask.left + mask.right) / 2, (mask.top + mask.bottom) / 2);
   ASSERT_EQ(host_->ads.card(), DesktopAds::Card::Rewarded);

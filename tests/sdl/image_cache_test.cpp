@@ -137,9 +137,9 @@ TEST_F(ImageCacheTest, AnImageWithoutArtIsALabelledBoxOfItsManifestSize) {
   EXPECT_EQ(box.w, 60);
   EXPECT_EQ(box.h, 30);
   EXPECT_EQ(box.at.a, 255) << "a dark edge";
-  EXPECT_EQ(log_.lines().size(), 1u);
+  EXPECT_EQ(log_.lines().size(), 1U);
   cache_->get(img, 0, 2);
-  EXPECT_EQ(log_.lines().size(), 1u) << "logged once";
+  EXPECT_EQ(log_.lines().size(), 1U) << "logged once";
   const ImageInfo* unlisted = manifest_.image("sprNotInTheManifest");
   EXPECT_EQ(look(cache_->get(*unlisted, 0, 1), 0, 0).w, 64);
 }

@@ -108,11 +108,11 @@ TEST_F(InputMapperTest, OtherButtonsAndHoverAreNotTouches) {
 // SDL makes mouse events of touches and (when asked) touches of the mouse;
 // each press must reach the game once.
 TEST_F(InputMapperTest, ATouchAndTheMouseEventMadeOfItArePressedOnce) {
-  feed(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  feed(finger(SDL_FINGERDOWN, 1, 0.5F, 0.5F));
   feed(mouseButton(true, 450, 253, SDL_TOUCH_MOUSEID));
   feed(mouseMotion(460, 260, SDL_BUTTON_LMASK, SDL_TOUCH_MOUSEID));
   EXPECT_EQ(frame(), "press0@450,253");
-  feed(finger(SDL_FINGERUP, 1, 0.5f, 0.5f));
+  feed(finger(SDL_FINGERUP, 1, 0.5F, 0.5F));
   feed(mouseButton(false, 450, 253, SDL_TOUCH_MOUSEID));
   EXPECT_EQ(frame(), "release0@450,253");
   EXPECT_EQ(frame(), "");
@@ -120,24 +120,24 @@ TEST_F(InputMapperTest, ATouchAndTheMouseEventMadeOfItArePressedOnce) {
 
 TEST_F(InputMapperTest, AClickAndTheTouchMadeOfItArePressedOnce) {
   feed(mouseButton(true, 450, 253));
-  feed(finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));
+  feed(finger(SDL_FINGERDOWN, 0, 0.5F, 0.5F, SDL_MOUSE_TOUCHID));
   EXPECT_EQ(frame(), "press0@450,253");
-  feed(finger(SDL_FINGERUP, 0, 0.5f, 0.5f, SDL_MOUSE_TOUCHID));
+  feed(finger(SDL_FINGERUP, 0, 0.5F, 0.5F, SDL_MOUSE_TOUCHID));
   feed(mouseButton(false, 450, 253));
   EXPECT_EQ(frame(), "release0@450,253");
 }
 
 TEST_F(InputMapperTest, FingersTakeTheLowestFreeTouchNumber) {
-  feed(finger(SDL_FINGERDOWN, 11, 0.25f, 0.25f));
-  feed(finger(SDL_FINGERDOWN, 12, 0.75f, 0.75f));
+  feed(finger(SDL_FINGERDOWN, 11, 0.25F, 0.25F));
+  feed(finger(SDL_FINGERDOWN, 12, 0.75F, 0.75F));
   EXPECT_EQ(frame(), "press0@225,126.5 press1@675,379.5");
-  feed(finger(SDL_FINGERUP, 11, 0.25f, 0.25f));
-  feed(finger(SDL_FINGERDOWN, 13, 0.5f, 0.5f));
+  feed(finger(SDL_FINGERUP, 11, 0.25F, 0.25F));
+  feed(finger(SDL_FINGERDOWN, 13, 0.5F, 0.5F));
   // The new finger takes number 0, freed by the lift, on the next frame.
   EXPECT_EQ(frame(), "release0@225,126.5");
   EXPECT_EQ(frame(), "press0@450,253");
-  feed(finger(SDL_FINGERMOTION, 12, 0.625f, 0.5f));
-  feed(finger(SDL_FINGERMOTION, 12, 0.375f, 0.5f));
+  feed(finger(SDL_FINGERMOTION, 12, 0.625F, 0.5F));
+  feed(finger(SDL_FINGERMOTION, 12, 0.375F, 0.5F));
   EXPECT_EQ(frame(), "move1@337.5,253") << "moves in a row are one move";
 }
 
@@ -224,7 +224,7 @@ TEST_F(InputMapperTest, FullscreenKeysAreTheWindowsNotTheGames) {
 }
 
 TEST_F(InputMapperTest, LosingFocusLiftsWhatIsHeld) {
-  feed(finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f));
+  feed(finger(SDL_FINGERDOWN, 1, 0.5F, 0.5F));
   feed(mouseButton(true, 100, 100));
   feed(key(true, SDLK_RIGHT));
   EXPECT_EQ(frame(), "press0@450,253 press1@100,100 key39");
@@ -236,10 +236,10 @@ TEST_F(InputMapperTest, LosingFocusLiftsWhatIsHeld) {
 }
 
 TEST_F(InputMapperTest, FingersPastTheTenthAreNotCounted) {
-  for (int i = 0; i < InputMapper::kMaxTouches + 2; ++i) feed(finger(SDL_FINGERDOWN, i, 0.5f, 0.5f));
+  for (int i = 0; i < InputMapper::kMaxTouches + 2; ++i) feed(finger(SDL_FINGERDOWN, i, 0.5F, 0.5F));
   const InputFrame f = mapper_.takeFrame();
   EXPECT_EQ(f.touches.size(), static_cast<std::size_t>(InputMapper::kMaxTouches));
-  feed(finger(SDL_FINGERUP, InputMapper::kMaxTouches, 0.5f, 0.5f));
+  feed(finger(SDL_FINGERUP, InputMapper::kMaxTouches, 0.5F, 0.5F));
   EXPECT_EQ(frame(), "");
 }
 

@@ -52,7 +52,7 @@ TEST(LabelLayout, WordsFitTheBoxAtTheLargestSizeThatWorks) {
 
 TEST(LabelLayout, TheBlockMeasuresItsWidestLineAndItsLines) {
   const LabelLayout layout = layoutLabel("Ho ho ho\nMerry Christmas", 100, 100, 10, HalfWidth());
-  ASSERT_EQ(layout.lines.size(), 2u);
+  ASSERT_EQ(layout.lines.size(), 2U);
   EXPECT_DOUBLE_EQ(layout.width, 15 * 10 / 2.0);
   EXPECT_DOUBLE_EQ(layout.height, 20);
   EXPECT_LE(layout.width, 100);

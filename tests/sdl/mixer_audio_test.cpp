@@ -87,7 +87,7 @@ TEST_P(MixerAudioTest, ASoundPlaysForItsLengthInFramesAndALoopUntilStopped) {
   EXPECT_TRUE(audio_->isPlaying("sBeep"));
   frames(1);
   EXPECT_FALSE(audio_->isPlaying("sBeep")) << "half a second is 15 frames";
-  ASSERT_EQ(audio_->playing().size(), 1u);
+  ASSERT_EQ(audio_->playing().size(), 1U);
   EXPECT_EQ(audio_->playing()[0].name, "sBroken");
   EXPECT_TRUE(audio_->playing()[0].loop);
   audio_->stop("sBroken");

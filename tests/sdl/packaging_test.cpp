@@ -39,12 +39,12 @@ TEST(Packaging, TheDesktopEntryStartsTheGameWithItsIcon) {
                                                                      {"Icon", "nevoria"},
                                                                      {"Terminal", "false"},
                                                                      {"StartupWMClass", "nevoria"}}) {
-    ASSERT_EQ(keys.count(key), 1u) << key;
+    ASSERT_EQ(keys.count(key), 1U) << key;
     EXPECT_EQ(keys.at(key), value) << key;
   }
-  EXPECT_EQ(keys.at("Categories").rfind("Game;", 0), 0u);
+  EXPECT_EQ(keys.at("Categories").rfind("Game;", 0), 0U);
   EXPECT_EQ(keys.at("Categories").back(), ';');
-  EXPECT_EQ(keys.count("Comment[es]"), 1u) << "in both the game's languages";
+  EXPECT_EQ(keys.count("Comment[es]"), 1U) << "in both the game's languages";
 }
 
 TEST(Packaging, TheIconDrawsAtAnySize) {

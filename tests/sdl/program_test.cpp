@@ -79,7 +79,7 @@ TEST_F(ProgramTest, PendingNotificationsAreListedFromTheirFile) {
 TEST_F(ProgramTest, TheStressBenchmarkRunsDrawnInAWindow) {
   const auto r = runNevoria("--bench stress --instances 40 --frames 10 --draw --window");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out.rfind("frames=10 instances=40 hits=", 0), 0u) << r.out;
+  EXPECT_EQ(r.out.rfind("frames=10 instances=40 hits=", 0), 0U) << r.out;
   EXPECT_NE(r.out.find(" renderer="), std::string::npos) << r.out;
   EXPECT_EQ(runNevoria("--bench stress --window").status, 2) << "a window needs --draw";
 }

@@ -110,7 +110,7 @@ TEST(Recorder, TheFrameCommandReadsBackWhatItWrites) {
     EXPECT_EQ(back.touches[i].x, in.touches[i].x) << "exactly, not nearly";
     EXPECT_EQ(back.touches[i].y, in.touches[i].y);
   }
-  ASSERT_EQ(back.keys.size(), 2u);
+  ASSERT_EQ(back.keys.size(), 2U);
   EXPECT_EQ(back.keys[0].code, 96);
   EXPECT_TRUE(back.keys[0].down);
   EXPECT_FALSE(back.keys[1].down);

@@ -36,8 +36,8 @@ TEST_F(Adverts, StartUpTalksToTheServiceInOrderOnceForTheWholeProgram) {
   // The same controller hears the service in every scene; scene changes
   // neither make another one nor start the service again.
   g.run("goto rTienda\nframes 1\ngoto rInicio\nframes 1");
-  EXPECT_EQ(g.line("dump instances objIniciaAdMob").rfind("objIniciaAdMob ", 0), 0u);
-  EXPECT_EQ(ads().size(), 4u);
+  EXPECT_EQ(g.line("dump instances objIniciaAdMob").rfind("objIniciaAdMob ", 0), 0U);
+  EXPECT_EQ(ads().size(), 4U);
 }
 
 TEST_F(Adverts, PollsRaiseTheLoadedFlagsWithoutAnyEvent) {

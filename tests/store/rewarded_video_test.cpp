@@ -91,7 +91,7 @@ TEST_F(RewardedTile, ItSpeaksTheGamesLanguageAndIsDrawnLikeAStoreTile) {
       if (l.find("fWinterMini") != std::string::npos) texts.push_back(l);
     }
     // Title and price centred on the tile, the price a line below the title.
-    ASSERT_EQ(texts.size(), 2u) << c.language;
+    ASSERT_EQ(texts.size(), 2U) << c.language;
     EXPECT_NE(texts[0].find(std::string(" fWinterMini #ffffff \"") + c.title + "\""), std::string::npos);
     EXPECT_NE(texts[1].find(std::string(" fWinterMini #ffffff \"") + c.price + "\""), std::string::npos);
     EXPECT_EQ(texts[0].substr(0, 10), "world 450 ");

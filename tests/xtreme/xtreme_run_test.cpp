@@ -106,7 +106,7 @@ TEST_F(XtremeTest, ObstaclesComeOnTheirScheduleAndTheDifficultyGrowsEveryFifteen
     if (arrived([](rt::Instance& i) { return i.is<objCasaBase>(); }, 970 - 25)) houses.push_back(frame);
     if (arrived([](rt::Instance& i) { return i.is<objDuendeCorredor>(); }, 970 - 10)) elves.push_back(frame);
   }
-  ASSERT_GE(snowballs.size(), 3u);
+  ASSERT_GE(snowballs.size(), 3U);
   EXPECT_EQ(snowballs[0], 30);
   EXPECT_EQ(snowballs[1] - snowballs[0], 13) << "12.5 frames, counted as 13";
   EXPECT_EQ(gifts, (std::vector<int>{220, 430}));

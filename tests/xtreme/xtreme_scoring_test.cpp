@@ -124,8 +124,8 @@ TEST_F(XtremeTest, TheFinalPanelSpeaksTheGamesLanguageOverItsExitAndRetry) {
   EXPECT_TRUE(has(g.lines("dump keys"), "key 96 313 267 104 86"))
       << "exit's key over its image at (365, 310)";
   const Lines retry = g.lines("dump instances objReiniciar");
-  ASSERT_EQ(retry.size(), 1u);
-  EXPECT_EQ(retry[0].rfind("objReiniciar x=495 y=310 ", 0), 0u) << retry[0];
+  ASSERT_EQ(retry.size(), 1U);
+  EXPECT_EQ(retry[0].rfind("objReiniciar x=495 y=310 ", 0), 0U) << retry[0];
   EXPECT_NE(retry[0].find("image=sprReiniciar "), std::string::npos);
 }
 

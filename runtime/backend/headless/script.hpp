@@ -37,7 +37,7 @@ class ScriptRunner {
   /// Runs a whole script; returns the exit status.
   int run(std::istream& in);
   /// Runs one line; false (with `error` set) on a script error.
-  bool line(const std::string& text, std::string& error);
+  bool line(const std::string& raw, std::string& error);
   /// Runs `n` frames, each taking the next queued event of each touch and key.
   void runFrames(int n);
 

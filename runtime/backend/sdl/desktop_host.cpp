@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace rt {
 
@@ -10,9 +11,9 @@ namespace {
 constexpr int kSeedBits = 32;
 }  // namespace
 
-DesktopHost::DesktopHost(const GameFactory& factory, const std::filesystem::path& dataDir,
-                         const Manifest& manifest, const std::filesystem::path& soundDir)
-    : dataDir_(dataDir) {
+DesktopHost::DesktopHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
+                         const std::filesystem::path& soundDir)
+    : dataDir_(std::move(dataDir)) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   log = std::make_unique<Log>(dataDir_ / "nevoria.log", true);

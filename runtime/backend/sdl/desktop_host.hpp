@@ -22,7 +22,7 @@ namespace rt {
 class DesktopHost {
  public:
   /// The game over `dataDir` (created if missing), its sounds in `soundDir`.
-  DesktopHost(const GameFactory& factory, const std::filesystem::path& dataDir, const Manifest& manifest,
+  DesktopHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
               const std::filesystem::path& soundDir);
   ~DesktopHost();
   DesktopHost(const DesktopHost&) = delete;

@@ -51,8 +51,8 @@ std::string attr(const ImageInfo& image, const std::string& key) {
 
 // A steady tint from the name, so the same placeholder always looks the same.
 SDL_Color tintOf(const std::string& name) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : name) h = (h ^ c) * 16777619u;
+  std::uint32_t h = 2166136261U;
+  for (unsigned char c : name) h = (h ^ c) * 16777619U;
   const auto part = [&](int shift) {
     return static_cast<Uint8>(kPlaceholderTintBase + ((h >> shift) & 0x7f));
   };

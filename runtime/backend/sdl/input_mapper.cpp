@@ -43,7 +43,7 @@ void InputMapper::pointer(const PointerEvent& e) {
         claim(e.id);
         return;
       }
-      auto freeSlot = std::find_if(touches_.begin(), touches_.end(), [](const auto& t) { return !t; });
+      auto* freeSlot = std::find_if(touches_.begin(), touches_.end(), [](const auto& t) { return !t; });
       if (freeSlot == touches_.end()) {
         claim(e.id);  // more fingers than the game counts
         return;

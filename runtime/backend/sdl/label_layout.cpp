@@ -28,7 +28,8 @@ void wrapPiece(const std::string& piece, double boxWidth, int size, const TextMe
       line = word;
       continue;
     }
-    std::string longer = line + ' ' + word;
+    std::string longer = line;
+    longer.append(1, ' ').append(word);
     if (m.width(longer, size) <= boxWidth) {
       line = std::move(longer);
     } else {

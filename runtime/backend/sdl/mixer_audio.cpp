@@ -57,8 +57,8 @@ MixerAudio::~MixerAudio() {
 // Decoded, being decoded, or asked for now; false for a file that is
 // missing or did not decode (logged once).
 bool MixerAudio::available(const std::string& name) {
-  if (sounds_.count(name) != 0 || loading_.count(name) != 0) return true;
-  if (unplayable_.count(name) != 0) return false;
+  if (sounds_.contains(name) || loading_.contains(name)) return true;
+  if (unplayable_.contains(name)) return false;
   const std::filesystem::path file = soundDir_ / (name + ".ogg");
   std::error_code ec;
   if (!std::filesystem::exists(file, ec)) {
@@ -91,7 +91,7 @@ void MixerAudio::takeDecoded() {
 void MixerAudio::trimCache() {
   for (auto it = recent_.end(); bytes_ > kCacheBytes && it != recent_.begin();) {
     --it;
-    if (voices_.count(*it) != 0) continue;
+    if (voices_.contains(*it)) continue;
     auto s = sounds_.find(*it);
     bytes_ -= s->second.bytes;
     Mix_FreeChunk(s->second.chunk);
@@ -108,7 +108,7 @@ void MixerAudio::play(const std::string& name, bool loop, double startSeconds) {
   Voice& v = voices_[name] = Voice{};
   v.loop = loop;
   v.startSeconds = std::max(0.0, startSeconds);
-  if (sounds_.count(name) != 0) start(name, v);
+  if (sounds_.contains(name)) start(name, v);
 }
 
 // Sounds from where its timeline is: its start, plus the frames it waited
@@ -123,10 +123,10 @@ void MixerAudio::start(const std::string& name, Voice& v) {
   double offset = v.startSeconds + static_cast<double>(v.framesWaited) / kFramesPerSecond;
   if (v.loop && length > 0) offset = std::fmod(offset, length);
   const double skipped = std::floor(offset * frequency_) * frameBytes_;
-  if (skipped >= s.bytes) return;  // a one-shot already over
+  if (skipped >= static_cast<double>(s.bytes)) return;  // a one-shot already over
   Mix_Chunk* first = s.chunk;
   if (skipped > 0) {
-    const Uint32 at = static_cast<Uint32>(skipped);
+    const auto at = static_cast<Uint32>(skipped);
     v.tail = Mix_QuickLoad_RAW(s.chunk->abuf + at, s.chunk->alen - at);
     first = v.tail;
   }
@@ -179,9 +179,9 @@ void MixerAudio::tick() {
     }
     Voice& v = voices_.at(name);
     if (!v.started) {
-      if (sounds_.count(name) != 0) {
+      if (sounds_.contains(name)) {
         start(name, v);
-      } else if (unplayable_.count(name) != 0) {
+      } else if (unplayable_.contains(name)) {
         voices_.erase(name);
       } else {
         ++v.framesWaited;

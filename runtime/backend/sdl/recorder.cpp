@@ -28,7 +28,7 @@ std::string adEventLine(const ServiceEvent& e) {
   std::string line = "ad-event type=" + e.get("type");
   for (const auto& [key, value] : e.fields) {
     if (key == "type" || key == "id") continue;
-    line += ' ' + key + '=' + value;
+    line.append(1, ' ').append(key).append(1, '=').append(value);
   }
   if (const std::string id = e.get("id"); !id.empty() && id != FakeAds::kEventId) line += " id=" + id;
   return line;

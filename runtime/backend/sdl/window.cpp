@@ -32,10 +32,9 @@ void initialSize(int& w, int& h) {
 // A machine with a graphics card has a DRI render node.
 bool hasRenderNode() {
   std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(kRenderNodeDir, ec)) {
-    if (entry.path().filename().string().rfind(kRenderNodePrefix, 0) == 0) return true;
-  }
-  return false;
+  return std::ranges::any_of(std::filesystem::directory_iterator(kRenderNodeDir, ec), [](const auto& entry) {
+    return entry.path().filename().string().rfind(kRenderNodePrefix, 0) == 0;
+  });
 }
 
 // Without a graphics card the GL stack is a software rasteriser, and SDL's

@@ -192,7 +192,7 @@ TEST(JoystickScript, AStickMadeByAScriptFollowsTheHeldFinger) {
   Lines out = g.lines(
       "start\nframes 1\ncreate objAreaControl 0 0\nhold 140 370\nframes 1\ndump instances objAreaControl\n"
       "move 800 300\nframes 1\ndump instances objAreaControl\nlift\nframes 1\ndump instances objAreaControl");
-  ASSERT_EQ(out.size(), 3u);
+  ASSERT_EQ(out.size(), 3U);
   for (const auto& [line, knob] : {std::pair{0, "ControlMovimientoX=30 ControlMovimientoY=0"},
                                    std::pair{1, "ControlMovimientoX=30 ControlMovimientoY=0"},
                                    std::pair{2, "ControlMovimientoX=0 ControlMovimientoY=0"}}) {

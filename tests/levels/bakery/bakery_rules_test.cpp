@@ -32,7 +32,7 @@ class BakeryGame : public LevelGame {
     if (f > frame()) frames(static_cast<int>(f - frame()));
   }
   objOrdenes& orders() {
-    objOrdenes* o = first<objOrdenes>();
+    auto* o = first<objOrdenes>();
     EXPECT_NE(o, nullptr);
     return *o;
   }

@@ -35,7 +35,7 @@ class CookieNightGame : public LevelGame {
     if (f > frame()) frames(static_cast<int>(f - frame()));
   }
   objSantaGalletas& santa() {
-    objSantaGalletas* s = first<objSantaGalletas>();
+    auto* s = first<objSantaGalletas>();
     EXPECT_NE(s, nullptr);
     return *s;
   }

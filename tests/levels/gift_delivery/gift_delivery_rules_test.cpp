@@ -58,7 +58,7 @@ TEST_F(DeliveryRules, TheInstructionsHoldEverythingStill) {
        {std::pair{"objPantallaNegra", "depth=-1 "}, std::pair{"objAviso", "depth=-2 "},
         std::pair{"objEntendido3", "depth=-3 "}}) {
     const LevelGame::Lines l = g.lines(std::string("dump instances ") + cls);
-    ASSERT_EQ(l.size(), 1u) << cls;
+    ASSERT_EQ(l.size(), 1U) << cls;
     EXPECT_NE(l[0].find(depth), std::string::npos) << l[0];
   }
   ok();
@@ -66,7 +66,7 @@ TEST_F(DeliveryRules, TheInstructionsHoldEverythingStill) {
   EXPECT_EQ(controller()->Tiempo, 49) << "the clock's first step, a frame after the OK";
   EXPECT_EQ(controller()->regalosRestantes, 20);
   EXPECT_EQ(g.engine().background()->hspeed, -13);
-  EXPECT_EQ(g.lines("dump keys").size(), 5u);
+  EXPECT_EQ(g.lines("dump keys").size(), 5U);
   EXPECT_EQ(count("objAviso") + count("objPantallaNegra") + count("objEntendido3"), 0);
 }
 

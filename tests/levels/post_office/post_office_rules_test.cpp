@@ -250,7 +250,7 @@ TEST_F(PostOfficeRules, TrafficKeepsToItsSixPicksAndComesOnItsSchedule) {
     EXPECT_EQ(t->timer(0), lane.seconds * 30) << pick;
     g.engine().remove(*t);
   }
-  EXPECT_EQ(seen.size(), 6u) << "every pick comes up";
+  EXPECT_EQ(seen.size(), 6U) << "every pick comes up";
 
   RulesGame level;
   level.open("rCorreo");

@@ -65,7 +65,7 @@ TEST_F(SharedDecor, TheSnowfallBuildsUpEveryTwentyFiveFramesAndClearsEveryNineHu
 
 TEST_F(SharedDecor, ASnowflakeDoesNotJumpIntoSomethingSolid) {
   engine().create<objBloquePrueba>(0, 0)->setSize(900, 506);
-  objCopo* flake = engine().create<objCopo>(450, -100);
+  auto* flake = engine().create<objCopo>(450, -100);
   flake->scatter();
   EXPECT_DOUBLE_EQ(flake->x(), 450) << "no free spot: it stays";
   EXPECT_DOUBLE_EQ(flake->y(), -100);

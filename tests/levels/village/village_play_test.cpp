@@ -26,7 +26,7 @@ TEST_F(VillageTest, FiveDeliveriesWinTheLevelAndSaveStoryLevelFive) {
   ASSERT_TRUE(has(sounds(), "sAventura loop=1"));
   for (int gift = 1; gift <= 5; ++gift) {
     // The nearest arrow still waiting, as a player would pick it.
-    objFlechaVerde* next = engine().nearest<objFlechaVerde>(santa().x(), santa().y());
+    auto* next = engine().nearest<objFlechaVerde>(santa().x(), santa().y());
     ASSERT_NE(next, nullptr);
     ASSERT_TRUE(stepOnto(*next)) << "gift " << gift;
     ASSERT_EQ(count<objBotonDejar>(), 1) << "gift " << gift;

@@ -207,7 +207,7 @@ TEST_F(VillageTest, AnObstacleStopsSantaOutsideIt) {
 TEST_F(VillageTest, SantaAndAWalkingElfStepApart) {
   play();
   santa().setPosition(700, 450);
-  objDuende* elf = engine().create<objDuende>(690, 460);
+  auto* elf = engine().create<objDuende>(690, 460);
   elf->setScale(0.5);
   step();
   // Santa is right of and above the elf: he steps right and up, the elf
@@ -223,7 +223,7 @@ TEST_F(VillageTest, AnElfCannotShoveSantaIntoAnObstacle) {
   play();
   // Santa stands just under the pine at (120, 300), whose box ends at y 365.
   santa().setPosition(120, 365 + 45);
-  objDuendeIzq* elf = engine().create<objDuendeIzq>(125, 420);
+  auto* elf = engine().create<objDuendeIzq>(125, 420);
   elf->setScale(0.5);
   frames(3);
   EXPECT_EQ(engine().placeMeeting<objObstaculoVilla>(santa(), santa().x(), santa().y()), nullptr);

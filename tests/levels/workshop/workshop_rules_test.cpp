@@ -32,7 +32,7 @@ class WorkshopGame : public LevelGame {
     if (f > frame()) frames(static_cast<int>(f - frame()));
   }
   objSanta& santa() {
-    objSanta* s = first<objSanta>();
+    auto* s = first<objSanta>();
     EXPECT_NE(s, nullptr);
     return *s;
   }
@@ -133,7 +133,7 @@ TEST_F(Workshop, PresentsAndToysAppearInTurnAtTheBeltsStart) {
 TEST_F(Workshop, AGiftSparklesShowsItsLookRidesAndVanishesWithItsKindAtTheBeltsEnd) {
   play();
   runTo(ok + 1);
-  objregalos* present = first<objregalos>();
+  auto* present = first<objregalos>();
   ASSERT_NE(present, nullptr);
   EXPECT_EQ(present->imageName(), "sprEfecto");
   EXPECT_EQ(present->imageSpeed(), 11);

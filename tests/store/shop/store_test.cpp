@@ -208,7 +208,7 @@ TEST(Store, TheDialogAsksInTheLanguageOverADimmedStore) {
     Lines images = s.g.lines("dump images");
     // In front of the store: the dimming, the accept button, its bar, and the
     // cancel button in front of them all.
-    ASSERT_GE(images.size(), 4u);
+    ASSERT_GE(images.size(), 4U);
     EXPECT_EQ(Lines(images.end() - 4, images.end()),
               (Lines{"world 0 0 bNegro frame=0", std::string("world 600 230 ") + c.accept + " frame=0",
                      "world 340 145 sprPrice_Title_Bar frame=0",
@@ -334,7 +334,7 @@ TEST(Store, TheHeaderAndHeadingsStandAtTheirPlacesBehindTheTiles) {
   Store s;
   s.open("ini preferences language es\nini store balance 123\n");
   Lines texts = s.g.lines("dump texts");
-  ASSERT_GE(texts.size(), 7u);
+  ASSERT_GE(texts.size(), 7U);
   EXPECT_EQ(Lines(texts.begin(), texts.begin() + 7), (Lines{
                                                          "world 740 13 fWinter #ffffff \"Santa Coins\"",
                                                          "world 820 13 fWinter #ffffff \"123\"",
@@ -346,7 +346,7 @@ TEST(Store, TheHeaderAndHeadingsStandAtTheirPlacesBehindTheTiles) {
                                                      }));
   // The backdrop, the coin and the markers come before every tile's picture.
   Lines images = s.g.lines("dump images");
-  ASSERT_GE(images.size(), 5u);
+  ASSERT_GE(images.size(), 5U);
   EXPECT_EQ(images[0], "world 0 0 bNegro frame=0");
   EXPECT_EQ(images[1], "world 700 12 sprSantaCoin50 frame=0");
   for (int i = 2; i < 5; ++i) EXPECT_NE(images[i].find("sprPrice_Title_Bar"), std::string::npos) << images[i];
