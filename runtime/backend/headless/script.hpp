@@ -43,8 +43,65 @@ class ScriptRunner {
 
  private:
   using Words = std::vector<std::string>;
+  /// One line being run: its words (the command word first), the text after
+  /// the command word, and where a script error is written.
+  struct Call {
+    const Words& w;
+    const std::string& rest;
+    std::string& error;
+    /// Whether the command has exactly `n` arguments; the error says so if not.
+    [[nodiscard]] bool args(std::size_t n) const;
+    /// Writes the error and returns false: `return call.fail("...")`.
+    bool fail(std::string message) const;
+  };
+  using Command = bool (ScriptRunner::*)(const Call&);
+
+  /// Looks the command word up and runs the command (script_commands.cpp).
   bool exec(const Words& w, const std::string& rest, std::string& error);
-  bool dump(const Words& w, std::string& error);
+  /// The class named in a command; null, with the error written, if none.
+  const ClassInfo* classArg(const Call& call, const std::string& name) const;
+
+  // Set-up.
+  bool clock(const Call& call);
+  bool language(const Call& call);
+  bool display(const Call& call);
+  bool seed(const Call& call);
+  bool ini(const Call& call);
+  bool ads(const Call& call);
+  bool notifications(const Call& call);
+  bool start(const Call& call);
+  bool restartProgram(const Call& call);
+  // Driving.
+  bool frames(const Call& call);
+  bool frame(const Call& call);
+  bool until(const Call& call);
+  bool tap(const Call& call);
+  bool tapObject(const Call& call);
+  bool holdOrMove(const Call& call);
+  bool touch(const Call& call);
+  bool lift(const Call& call);
+  bool key(const Call& call);
+  bool goTo(const Call& call);
+  bool adEvent(const Call& call);
+  bool create(const Call& call);
+  bool state(const Call& call);
+  // Reading (script_dumps.cpp).
+  bool dump(const Call& call);
+  bool dumpSave(const Call& call);
+  bool dumpState(const Call& call);
+  bool dumpNotifications(const Call& call);
+  bool dumpAds(const Call& call);
+  bool dumpSounds(const Call& call);
+  bool dumpLog(const Call& call);
+  bool dumpHighscores(const Call& call);
+  bool dumpCurrentScene(const Call& call);
+  bool dumpView(const Call& call);
+  bool dumpLayers(const Call& call);
+  bool dumpKeys(const Call& call);
+  bool dumpCount(const Call& call);
+  bool dumpInstancesOf(const Call& call);
+  bool dumpDrawn(const Call& call);
+
   bool queueTap(double x, double y);
   InputFrame nextInput();
   bool needStarted(std::string& error) const;

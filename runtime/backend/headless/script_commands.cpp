@@ -1,0 +1,334 @@
+// The commands of the automation language that set a run up and drive it,
+// one small function each, and the table that names them (docs/automation.md
+// has the language). The `dump` commands are in script_dumps.cpp.
+
+#include <cmath>
+#include <map>
+#include <string_view>
+
+#include "runtime/backend/headless/script.hpp"
+#include "runtime/backend/headless/script_words.hpp"
+#include "runtime/number_text.hpp"
+
+namespace rt {
+
+bool ScriptRunner::Call::args(std::size_t n) const {
+  if (w.size() == n + 1) return true;
+  error = w[0] + ": expected " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+  return false;
+}
+
+bool ScriptRunner::Call::fail(std::string message) const {
+  error = std::move(message);
+  return false;
+}
+
+bool ScriptRunner::exec(const Words& w, const std::string& rest, std::string& error) {
+  static const std::map<std::string_view, Command> kCommands{
+      // Set-up.
+      {"clock", &ScriptRunner::clock},
+      {"language", &ScriptRunner::language},
+      {"display", &ScriptRunner::display},
+      {"seed", &ScriptRunner::seed},
+      {"ini", &ScriptRunner::ini},
+      {"ads", &ScriptRunner::ads},
+      {"notifications", &ScriptRunner::notifications},
+      {"start", &ScriptRunner::start},
+      {"restart-program", &ScriptRunner::restartProgram},
+      // Driving.
+      {"frames", &ScriptRunner::frames},
+      {"frame", &ScriptRunner::frame},
+      {"until", &ScriptRunner::until},
+      {"until-gone", &ScriptRunner::until},
+      {"tap", &ScriptRunner::tap},
+      {"tap-object", &ScriptRunner::tapObject},
+      {"hold", &ScriptRunner::holdOrMove},
+      {"move", &ScriptRunner::holdOrMove},
+      {"touch", &ScriptRunner::touch},
+      {"lift", &ScriptRunner::lift},
+      {"key", &ScriptRunner::key},
+      {"key-down", &ScriptRunner::key},
+      {"key-up", &ScriptRunner::key},
+      {"goto", &ScriptRunner::goTo},
+      {"ad-event", &ScriptRunner::adEvent},
+      {"create", &ScriptRunner::create},
+      {"state", &ScriptRunner::state},
+      // Reading.
+      {"dump", &ScriptRunner::dump},
+  };
+  const auto command = kCommands.find(w[0]);
+  if (command == kCommands.end()) {
+    error = "unknown command " + w[0];
+    return false;
+  }
+  return (this->*command->second)(Call{w, rest, error});
+}
+
+const ClassInfo* ScriptRunner::classArg(const Call& call, const std::string& name) const {
+  const ClassInfo* cls = host_.engine().classes().find(name);
+  if (cls == nullptr) call.error = "unknown class " + name;
+  return cls;
+}
+
+// ---- Set-up -----------------------------------------------------------------
+
+bool ScriptRunner::clock(const Call& call) {
+  const Words& w = call.w;
+  if (w.size() == 3 && w[1][0] == '+') {
+    long long n = 0;
+    if (!toInt(w[1].substr(1), n)) return call.fail("clock: bad amount " + w[1]);
+    static const std::map<std::string, long long> kUnit{{"d", 86400}, {"h", 3600}, {"m", 60}, {"s", 1}};
+    auto u = kUnit.find(w[2]);
+    if (u == kUnit.end()) return call.fail("clock: unit must be d, h, m or s");
+    host_.clock.advanceSeconds(n * u->second);
+    return true;
+  }
+  DateTime t;
+  if (w.size() != 3 || !parseDateTime(w[1] + " " + w[2], t)) {
+    return call.fail("clock: expected YYYY-MM-DD HH:MM:SS or +N d|h|m|s");
+  }
+  host_.clock.set(t);
+  return true;
+}
+
+bool ScriptRunner::language(const Call& call) {
+  if (!call.args(1)) return false;
+  host_.device.language = call.w[1];
+  return true;
+}
+
+bool ScriptRunner::display(const Call& call) {
+  long long wd = 0, ht = 0;
+  if (!call.args(2) || !toInt(call.w[1], wd) || !toInt(call.w[2], ht) || wd <= 0 || ht <= 0) {
+    return call.fail("display: expected W H in pixels");
+  }
+  host_.device.displayWidth = static_cast<int>(wd);
+  host_.device.displayHeight = static_cast<int>(ht);
+  return true;
+}
+
+bool ScriptRunner::seed(const Call& call) {
+  long long s = 0;
+  if (!call.args(1) || !toInt(call.w[1], s)) return call.fail("seed: expected a whole number");
+  host_.setSeed(static_cast<std::uint64_t>(s));
+  return true;
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): every command has the one type
+bool ScriptRunner::ini(const Call& call) {
+  const Words& w = call.w;
+  if (w.size() < 4) return call.fail("ini: expected SECTION KEY VALUE");
+  std::string value = call.rest.substr(call.rest.find(w[3], w[1].size() + w[2].size() + 1));
+  IniDocument doc = host_.store->load("config.ini");
+  if (auto v = parseNumber(value)) {
+    doc.setNumber(w[1], w[2], *v);
+  } else {
+    doc.setText(w[1], w[2], value);
+  }
+  if (!host_.store->save("config.ini", doc)) return call.fail("ini: could not write config.ini");
+  return true;
+}
+
+bool ScriptRunner::ads(const Call& call) {
+  static const std::map<std::string, FakeAds::Mode> kModes{{"working", FakeAds::Mode::Working},
+                                                           {"failing", FakeAds::Mode::Failing},
+                                                           {"quiet", FakeAds::Mode::Quiet}};
+  auto m = call.w.size() == 2 ? kModes.find(call.w[1]) : kModes.end();
+  if (m == kModes.end()) return call.fail("ads: expected working, failing or quiet");
+  host_.ads.setMode(m->second);
+  return true;
+}
+
+// NOLINTNEXTLINE(readability-make-member-function-const): every command has the one type
+bool ScriptRunner::notifications(const Call& call) {
+  if (call.w.size() != 2 || (call.w[1] != "failing" && call.w[1] != "working")) {
+    return call.fail("notifications: expected failing or working");
+  }
+  host_.notifications->setFailing(call.w[1] == "failing");
+  return true;
+}
+
+bool ScriptRunner::start(const Call& call) {
+  Engine& engine = host_.engine();
+  if (call.w.size() > 2) return call.fail("start: expected [SCENE]");
+  if (engine.started()) return call.fail("start: the game is already started");
+  const std::string first = call.w.size() == 2 ? call.w[1] : "";
+  if (!first.empty() && engine.sceneIndex(first) < 0) return call.fail("unknown scene " + first);
+  // What data-line wrote is read by a program made afresh.
+  if (dataWritten_) {
+    dataWritten_ = false;
+    host_.restartProgram();
+  }
+  if (!host_.engine().start(first)) return call.fail("start: the game has no scenes");
+  return true;
+}
+
+bool ScriptRunner::restartProgram(const Call& call) {
+  if (!needStarted(call.error)) return false;
+  touchQueue_.clear();
+  keyQueue_.clear();
+  host_.restartProgram();
+  host_.engine().start();
+  return true;
+}
+
+// ---- Driving ----------------------------------------------------------------
+
+bool ScriptRunner::frames(const Call& call) {
+  long long n = 0;
+  if (!call.args(1) || !toInt(call.w[1], n) || n < 0) return call.fail("frames: expected a count");
+  if (!needStarted(call.error)) return false;
+  runFrames(static_cast<int>(n));
+  return true;
+}
+
+bool ScriptRunner::frame(const Call& call) {
+  InputFrame input;
+  if (!parseFrameEvents(call.w, 1, input, call.error)) return false;
+  if (!needStarted(call.error)) return false;
+  host_.engine().frame(input);
+  return true;
+}
+
+// `until CLASS N` and `until-gone CLASS N`.
+bool ScriptRunner::until(const Call& call) {
+  const Words& w = call.w;
+  long long n = 0;
+  if (!call.args(2) || !toInt(w[2], n) || n < 0) return call.fail(w[0] + ": expected CLASS N");
+  if (!needStarted(call.error)) return false;
+  const ClassInfo* cls = classArg(call, w[1]);
+  if (cls == nullptr) return false;
+  const bool wantGone = w[0] == "until-gone";
+  auto done = [&] { return host_.engine().all(*cls).empty() == wantGone; };
+  for (long long i = 0; i < n && !done(); ++i) runFrames(1);
+  if (!done()) {
+    return call.fail(w[0] + ": " + w[1] + (wantGone ? " still there" : " never appeared") + " after " + w[2] +
+                     " frames");
+  }
+  return true;
+}
+
+bool ScriptRunner::tap(const Call& call) {
+  double x = 0, y = 0;
+  if (!call.args(2) || !toNumber(call.w[1], x) || !toNumber(call.w[2], y))
+    return call.fail("tap: expected X Y");
+  return queueTap(x, y);
+}
+
+bool ScriptRunner::tapObject(const Call& call) {
+  const Words& w = call.w;
+  Engine& engine = host_.engine();
+  if (w.size() < 2 || w.size() > 3) return call.fail("tap-object: expected CLASS [I]");
+  if (!needStarted(call.error)) return false;
+  const ClassInfo* cls = classArg(call, w[1]);
+  if (cls == nullptr) return false;
+  long long index = 0;
+  if (w.size() == 3 && (!toInt(w[2], index) || index < 0)) return call.fail("tap-object: bad index");
+  auto list = engine.all(*cls);
+  if (index >= static_cast<long long>(list.size())) {
+    return call.fail("tap-object: no active " + w[1] + (index > 0 ? " number " + w[2] : ""));
+  }
+  Instance* inst = list[static_cast<std::size_t>(index)];
+  Box b = inst->mask();
+  double cx = (b.left + b.right) / 2;
+  double cy = (b.top + b.bottom) / 2;
+  if (!inst->overlayTaps()) {
+    cx = engine.overlayX(cx);
+    cy = engine.overlayY(cy);
+  }
+  return queueTap(cx, cy);
+}
+
+// `hold X Y` presses touch 0, `move X Y` moves it.
+bool ScriptRunner::holdOrMove(const Call& call) {
+  double x = 0, y = 0;
+  if (!call.args(2) || !toNumber(call.w[1], x) || !toNumber(call.w[2], y)) {
+    return call.fail(call.w[0] + ": expected X Y");
+  }
+  const auto kind = call.w[0] == "hold" ? TouchEvent::Kind::Press : TouchEvent::Kind::Move;
+  touchQueue_[0].push_back(TouchEvent{0, kind, x, y});
+  return true;
+}
+
+bool ScriptRunner::touch(const Call& call) {
+  long long n = 0;
+  double x = 0, y = 0;
+  if (!call.args(3) || !toInt(call.w[1], n) || n < 0 || !toNumber(call.w[2], x) || !toNumber(call.w[3], y)) {
+    return call.fail("touch: expected N X Y");
+  }
+  auto& q = touchQueue_[static_cast<int>(n)];
+  bool held = false;
+  for (const auto& e : q) held = e.kind != TouchEvent::Kind::Release;
+  if (q.empty()) held = host_.engine().touch(static_cast<int>(n)).down;
+  q.push_back(TouchEvent{static_cast<int>(n), held ? TouchEvent::Kind::Move : TouchEvent::Kind::Press, x, y});
+  return true;
+}
+
+bool ScriptRunner::lift(const Call& call) {
+  const Words& w = call.w;
+  long long n = 0;
+  if (w.size() > 2 || (w.size() == 2 && (!toInt(w[1], n) || n < 0))) return call.fail("lift: expected [N]");
+  auto& q = touchQueue_[static_cast<int>(n)];
+  const TouchState s = host_.engine().touch(static_cast<int>(n));
+  double x = s.x, y = s.y;
+  if (!q.empty()) x = q.back().x, y = q.back().y;
+  q.push_back(TouchEvent{static_cast<int>(n), TouchEvent::Kind::Release, x, y});
+  return true;
+}
+
+// `key CODE` presses and releases, `key-down` and `key-up` one of the two.
+bool ScriptRunner::key(const Call& call) {
+  const std::string& c = call.w[0];
+  long long code = 0;
+  if (!call.args(1) || !toInt(call.w[1], code)) return call.fail(c + ": expected a key code");
+  auto& q = keyQueue_[static_cast<int>(code)];
+  if (c != "key-up") q.push_back(KeyEvent{static_cast<int>(code), true});
+  if (c != "key-down") q.push_back(KeyEvent{static_cast<int>(code), false});
+  return true;
+}
+
+bool ScriptRunner::goTo(const Call& call) {
+  if (!call.args(1)) return false;
+  if (!needStarted(call.error)) return false;
+  Engine& engine = host_.engine();
+  if (engine.sceneIndex(call.w[1]) < 0) return call.fail("unknown scene " + call.w[1]);
+  engine.gotoScene(call.w[1]);
+  return true;
+}
+
+bool ScriptRunner::adEvent(const Call& call) {
+  ServiceEvent e;
+  e.source = ServiceEvent::Source::Ads;
+  for (std::size_t i = 1; i < call.w.size(); ++i) {
+    const std::string& word = call.w[i];
+    auto eq = word.find('=');
+    if (eq == std::string::npos || eq == 0) return call.fail("ad-event: expected key=value, got " + word);
+    e.fields[word.substr(0, eq)] = word.substr(eq + 1);
+  }
+  if (!e.fields.contains("type")) return call.fail("ad-event: type=T is required");
+  host_.ads.raise(std::move(e));
+  return true;
+}
+
+bool ScriptRunner::create(const Call& call) {
+  const Words& w = call.w;
+  double x = 0, y = 0;
+  if (!call.args(3) || !toNumber(w[2], x) || !toNumber(w[3], y))
+    return call.fail("create: expected CLASS X Y");
+  if (!needStarted(call.error)) return false;
+  if (classArg(call, w[1]) == nullptr) return false;
+  if (host_.engine().create(w[1], x, y) == nullptr)
+    return call.fail("create: " + w[1] + " cannot be created");
+  return true;
+}
+
+bool ScriptRunner::state(const Call& call) {
+  const Words& w = call.w;
+  if (w.size() < 2) return call.fail("state: expected FIELD VALUE");
+  const std::string value = w.size() > 2 ? call.rest.substr(call.rest.find(w[2], w[1].size())) : "";
+  if (!host_.app().setStateField(w[1], value))
+    return call.fail("state: no field " + w[1] + " takes " + value);
+  return true;
+}
+
+}  // namespace rt
