@@ -4,6 +4,7 @@
 // Spanish / English image pairs of the buttons.
 
 #include <algorithm>
+#include <iterator>
 
 #include "runtime/engine.hpp"
 
@@ -39,7 +40,8 @@ inline constexpr const char* kCupRaceScenes[] = {"rSantaCup2", "rSantaCup3", "rS
 
 /// Whether the scene is one of the three cup races.
 [[nodiscard]] inline bool inCupRace(const rt::Engine& e) {
-  return std::ranges::any_of(kCupRaceScenes, [&e](const char* scene) { return e.inScene(scene); });
+  return std::any_of(std::begin(kCupRaceScenes), std::end(kCupRaceScenes),
+                     [&e](const char* scene) { return e.inScene(scene); });
 }
 
 // The background layers the pause stops and restores.

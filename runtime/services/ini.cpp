@@ -38,7 +38,7 @@ std::string_view trim(std::string_view s) {
 }
 
 bool hasControl(std::string_view s) {
-  return std::ranges::any_of(s, isControl);
+  return std::any_of(s.begin(), s.end(), isControl);
 }
 
 // A section name the writer can put between brackets and read back.

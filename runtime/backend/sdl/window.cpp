@@ -32,7 +32,8 @@ void initialSize(int& w, int& h) {
 // A machine with a graphics card has a DRI render node.
 bool hasRenderNode() {
   std::error_code ec;
-  return std::ranges::any_of(std::filesystem::directory_iterator(kRenderNodeDir, ec), [](const auto& entry) {
+  const std::filesystem::directory_iterator nodes(kRenderNodeDir, ec);
+  return std::any_of(begin(nodes), end(nodes), [](const std::filesystem::directory_entry& entry) {
     return entry.path().filename().string().rfind(kRenderNodePrefix, 0) == 0;
   });
 }
