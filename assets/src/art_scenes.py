@@ -708,16 +708,6 @@ def _fuegos(d, fr):
             d += circle(c + ox + r * math.cos(a), c + oy + r * math.sin(a), 2.5, fill=SNOW, op=fade)
 
 
-@art('sprCasaVilla')
-def _casa_villa(d, fr):
-    d += house_front(18, 166, 144, 150, '#b35a3c', '#7a2030', seed=5)
-
-
-@art('sprCasaVilla2')
-def _casa_villa2(d, fr):
-    d += house_front(18, 166, 144, 140, '#5a7fc0', '#1f6b45', seed=6)
-
-
 @art('sprPino')
 def _pino(d, fr):
     d += ellipse(45, 126, 34, 5, fill='#000000', op=0.2)
@@ -832,24 +822,24 @@ def _casas_fondo(d, fr):
 
 # ---------------------------------------------------------------- gift delivery props
 
-@art('sprCasa')
-def _casa(d, fr):
-    d += house_front(20, 178, 160, 170, '#b83a2e', '#2a5a3a', seed=1)
+# One house each: image, then the house_front arguments (x, ground y, width,
+# height, wall, roof, seed, shop).
+SINGLE_HOUSES = (
+    ('sprCasaVilla', 18, 166, 144, 150, '#b35a3c', '#7a2030', 5, False),
+    ('sprCasaVilla2', 18, 166, 144, 140, '#5a7fc0', '#1f6b45', 6, False),
+    ('sprCasa', 20, 178, 160, 170, '#b83a2e', '#2a5a3a', 1, False),
+    ('sprCasa2', 20, 178, 160, 160, '#4a78b8', '#7a2030', 2, False),
+    ('sprCasa3', 20, 178, 160, 176, '#d9a84a', '#1f4f7a', 3, False),
+    ('sprNegocio', 18, 178, 184, 164, '#7a3fa8', '#7a2030', 4, True),
+)
 
 
-@art('sprCasa2')
-def _casa2(d, fr):
-    d += house_front(20, 178, 160, 160, '#4a78b8', '#7a2030', seed=2)
+def _single_house(d, x, y, w, h, wall, roof, seed, shop):
+    d += house_front(x, y, w, h, wall, roof, seed=seed, shop=shop)
 
 
-@art('sprCasa3')
-def _casa3(d, fr):
-    d += house_front(20, 178, 160, 176, '#d9a84a', '#1f4f7a', seed=3)
-
-
-@art('sprNegocio')
-def _negocio(d, fr):
-    d += house_front(18, 178, 184, 164, '#7a3fa8', '#7a2030', seed=4, shop=True)
+for _name, *_house in SINGLE_HOUSES:
+    art(_name)(lambda d, fr, house=tuple(_house): _single_house(d, *house))
 
 
 def key_button(d, scheme, direction=None, gift=False):
@@ -864,29 +854,11 @@ def key_button(d, scheme, direction=None, gift=False):
            f'translate({c},{c - 2}) rotate({rot})')
 
 
-@art('sprBotonUp')
-def _kup(d, fr):
-    key_button(d, 'blue', 'up')
-
-
-@art('sprBotonLeft')
-def _kleft(d, fr):
-    key_button(d, 'blue', 'left')
-
-
-@art('sprBotonRight')
-def _kright(d, fr):
-    key_button(d, 'blue', 'right')
-
-
-@art('sprBDown')
-def _kdown(d, fr):
-    key_button(d, 'blue', 'down')
-
-
-@art('sprBotonEnter')
-def _kenter(d, fr):
-    key_button(d, 'green', gift=True)
+# The delivery's arrow keys, and the gift key.
+for _name, _direction in (('sprBotonUp', 'up'), ('sprBotonLeft', 'left'), ('sprBotonRight', 'right'),
+                          ('sprBDown', 'down')):
+    art(_name)(lambda d, fr, direction=_direction: key_button(d, 'blue', direction))
+art('sprBotonEnter')(lambda d, fr: key_button(d, 'green', gift=True))
 
 
 @art('sprTiraRegalo')

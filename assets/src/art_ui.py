@@ -72,29 +72,14 @@ def round_button(d, scheme, ic, seed=2):
     d += icon(ic, w / 2, h / 2 - 1, s * 0.3)
 
 
-@art('sprEntendido')
-def _entendido(d, fr):
-    round_button(d, 'green', 'check')
-
-
-@art('sprBotonPausa')
-def _pausa_btn(d, fr):
-    round_button(d, 'red', 'pause')
-
-
-@art('sprBotonControles')
-def _ctrl_btn(d, fr):
-    round_button(d, 'blue', 'joystick')
-
-
-@art('sprSonido')
-def _sound(d, fr):
-    round_button(d, 'green', 'speaker')
-
-
-@art('sprMute')
-def _mute(d, fr):
-    round_button(d, 'night', 'mute')
+# The round buttons: image, colour scheme, icon.
+for _name, _scheme, _icon in (
+        ('sprEntendido', 'green', 'check'),
+        ('sprBotonPausa', 'red', 'pause'),
+        ('sprBotonControles', 'blue', 'joystick'),
+        ('sprSonido', 'green', 'speaker'),
+        ('sprMute', 'night', 'mute')):
+    art(_name)(lambda d, fr, scheme=_scheme, ic=_icon: round_button(d, scheme, ic))
 
 
 @art('sprMenu')
@@ -277,7 +262,9 @@ def _letter(d, fr):
     d += circle(21, 15, 3, fill=RED)
 
 
-@art('sprZona')
+# Invisible boxes: zones, limits and walls, and the collision bodies of
+# sleighs and racers. Never drawn; faint magenta where a preview shows them.
+@art('sprZona', 'sprLimite', 'sprMascaraTrineoSanta', 'sprMascaraTrineoCarreras', 'sprMascaraDuendeReno')
 def _zona(d, fr):
     d += rect(0, 0, d.w, d.h, fill='#ff00ff', op=0.25)
 
