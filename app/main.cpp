@@ -16,6 +16,8 @@
 #include "runtime/services/notifications.hpp"
 #ifdef NEVORIA_HAVE_SDL
 #include "runtime/backend/sdl/desktop.hpp"
+#include "runtime/backend/sdl/startup_bench.hpp"
+#include "runtime/backend/sdl/startup_phases.hpp"
 #endif
 
 namespace fs = std::filesystem;
@@ -25,6 +27,7 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kScreenshotFrames = 30;
 constexpr int kBenchFrames = 3000;
+constexpr int kStartupRuns = 5;
 
 constexpr const char* kHelp = R"(Usage: nevoria [OPTIONS]
 
@@ -43,6 +46,12 @@ Without options the game opens in a window.
   --bench stress [--instances N] [--frames M] [--draw] [--window]
                                run the engine's stress workload headless, or
                                drawn in a window (--draw --window)
+  --bench startup [--runs N]   start the windowed program N times (5 unless
+                               given), each with a new empty data folder, and
+                               print the phases of its start and the median
+                               time to the first frame on screen
+  --startup-phases             (in the window) print when each phase of the
+                               start ended and close at the first frame
   --help, --version
 
 In the window, NEVORIA_ADS=failing makes every advert load fail.
@@ -63,6 +72,8 @@ struct Options {
   int instances = 400;
   bool draw = false;
   bool window = false;
+  int runs = kStartupRuns;
+  bool startupPhases = false;
 };
 
 bool parseInt(const std::string& s, int& out) {
@@ -107,6 +118,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       o.draw = true;
     } else if (s == "--window") {
       o.window = true;
+    } else if (s == "--startup-phases") {
+      o.startupPhases = true;
     } else if (s == "--script") {
       ok = value(o.script);
     } else if (s == "--data-dir") {
@@ -123,6 +136,9 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       ok = number(o.frames);
     } else if (s == "--instances") {
       ok = number(o.instances);
+    } else if (s == "--runs") {
+      ok = number(o.runs);
+      if (ok && o.runs < 1) error = "--runs needs at least 1", ok = false;
     } else {
       error = "unknown option " + s;
       ok = false;
@@ -131,7 +147,8 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
   }
   if (o.headless && o.script.empty()) return error = "--headless needs --script FILE|-", false;
   if (!o.script.empty() && !o.headless) return error = "--script needs --headless", false;
-  if (!o.bench.empty() && o.bench != "stress") return error = "unknown benchmark " + o.bench, false;
+  if (!o.bench.empty() && o.bench != "stress" && o.bench != "startup")
+    return error = "unknown benchmark " + o.bench, false;
   if (o.window && o.bench.empty()) return error = "--window goes with --bench stress --draw", false;
   if (o.window && !o.draw) return error = "--bench stress --window needs --draw", false;
   if (!o.screenshot.empty() && o.frames < 0) o.frames = kScreenshotFrames;
@@ -214,6 +231,10 @@ int listNotifications(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef NEVORIA_HAVE_SDL
+  rt::StartupPhases phases;
+  phases.mark("main");
+#endif
   Options o;
   std::string error;
   if (!parse(argc, argv, o, error)) {
@@ -227,6 +248,15 @@ int main(int argc, char** argv) {
   if (o.version) {
     std::cout << "nevoria " << NEVORIA_VERSION << '\n';
     return 0;
+  }
+  if (o.bench == "startup") {
+#ifdef NEVORIA_HAVE_SDL
+    std::error_code ec;
+    return rt::runStartupBench(fs::read_symlink("/proc/self/exe", ec), o.runs, std::cout);
+#else
+    std::cerr << "nevoria: built without a window\n";
+    return 1;
+#endif
   }
   if (!o.bench.empty()) {
     rt::StressOptions s;
@@ -254,6 +284,7 @@ int main(int argc, char** argv) {
   d.screenshot = o.screenshot;
   d.frames = o.frames < 0 ? 0 : o.frames;
   d.record = o.record;
+  if (o.startupPhases) d.phases = &phases;
   rt::Manifest manifest;
   return rt::runDesktop(nevoria::makeNevoria, manifest, d);
 #else

@@ -12,6 +12,7 @@
 #include "runtime/backend/sdl/graphics.hpp"
 #include "runtime/backend/sdl/letterbox.hpp"
 #include "runtime/backend/sdl/sdl_session.hpp"
+#include "runtime/backend/sdl/startup_phases.hpp"
 #include "runtime/backend/sdl/window.hpp"
 #include "runtime/services/log.hpp"
 
@@ -25,6 +26,8 @@ constexpr int kUnknownScene = 2;
 
 int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOptions& options) {
   const auto launched = std::chrono::steady_clock::now();
+  StartupPhases unmarked;
+  StartupPhases& phases = options.phases != nullptr ? *options.phases : unmarked;
   SdlSession sdl;
   if (!sdl.ok()) {
     std::cerr << "nevoria: " << sdl.error() << '\n';
@@ -36,8 +39,14 @@ int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOpti
     std::cerr << "nevoria: " << error << '\n';
     return kNoDisplay;
   }
-  DesktopHost host(factory, options.dataDir, manifest, options.assetDir / "sounds");
+  phases.mark("window");
+
+  DesktopHost host(options.dataDir, options.assetDir / "sounds");
   manifest.loadFile((options.assetDir / "manifest").string(), host.log.get());
+  DesktopProgram program(*window, host, options.assetDir, launched);
+  phases.mark("assets");
+  host.makeGame(factory, manifest);
+  phases.mark("game");
 
   std::ofstream record;
   if (!options.record.empty()) {
@@ -47,16 +56,23 @@ int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOpti
       return kCannotWrite;
     }
   }
-  DesktopProgram program(*window, host, options.assetDir, launched);
   if (!program.start(options.firstScene, options.record.empty() ? nullptr : &record, error)) {
     std::cerr << "nevoria: " << error << '\n';
     return kUnknownScene;
   }
+  phases.mark("scene");
   if (!options.screenshot.empty()) {
     if (!program.screenshot(options.frames, options.screenshot, error)) {
       std::cerr << "nevoria: cannot save the screenshot " << options.screenshot << ": " << error << '\n';
       return kCannotWrite;
     }
+    return 0;
+  }
+  if (options.phases != nullptr) {
+    program.setPauseWhenUnfocused(false);
+    program.runToFirstFrame();
+    phases.mark("frame");
+    phases.write(std::cout);
     return 0;
   }
   // A run that closes by itself is a check: it goes on without focus.

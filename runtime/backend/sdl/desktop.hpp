@@ -11,6 +11,8 @@
 
 namespace rt {
 
+class StartupPhases;
+
 struct DesktopOptions {
   std::filesystem::path dataDir;
   std::filesystem::path assetDir;
@@ -23,6 +25,9 @@ struct DesktopOptions {
   int frames = 0;
   /// Write the play as an automation script that replays it headless.
   std::string record;
+  /// When given: each phase of the start is marked in it, and the program
+  /// closes once its first frame is on screen.
+  StartupPhases* phases = nullptr;
 };
 
 /// Runs the game in a window until it is closed; loads the manifest from

@@ -13,12 +13,16 @@ constexpr int kSeedBits = 32;
 
 DesktopHost::DesktopHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
                          const std::filesystem::path& soundDir)
+    : DesktopHost(std::move(dataDir), soundDir) {
+  makeGame(factory, manifest);
+}
+
+DesktopHost::DesktopHost(std::filesystem::path dataDir, const std::filesystem::path& soundDir)
     : dataDir_(std::move(dataDir)) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   log = std::make_unique<Log>(dataDir_ / "nevoria.log", true);
   if (ec) log->line("cannot make the data folder " + dataDir_.string() + ": " + ec.message());
-  manifest.setLog(log.get());
   audio = std::make_unique<MixerAudio>(soundDir, log.get());
   loadSoundLengths(audio->timeline(), soundDir / "index");
   store = std::make_unique<IniStore>(dataDir_, log.get());
@@ -28,7 +32,10 @@ DesktopHost::DesktopHost(const GameFactory& factory, std::filesystem::path dataD
   // A seed a script can write back: scripts read their numbers as doubles.
   const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   seed((now ^ (now >> kSeedBits)) & ((std::uint64_t{1} << kSeedBits) - 1), false);
+}
 
+void DesktopHost::makeGame(const GameFactory& factory, const Manifest& manifest) {
+  manifest.setLog(log.get());
   Services s;
   s.store = store.get();
   s.clock = &clock;

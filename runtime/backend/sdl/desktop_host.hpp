@@ -21,13 +21,18 @@ namespace rt {
 
 class DesktopHost {
  public:
-  /// The game over `dataDir` (created if missing), its sounds in `soundDir`.
+  /// The services over `dataDir` (created if missing), the sounds in
+  /// `soundDir`; the game comes with makeGame.
+  DesktopHost(std::filesystem::path dataDir, const std::filesystem::path& soundDir);
+  /// The services and the game on them.
   DesktopHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
               const std::filesystem::path& soundDir);
   ~DesktopHost();
   DesktopHost(const DesktopHost&) = delete;
   DesktopHost& operator=(const DesktopHost&) = delete;
 
+  /// Builds the engine and the game on the services (once).
+  void makeGame(const GameFactory& factory, const Manifest& manifest);
   [[nodiscard]] Engine& engine() { return *engine_; }
   [[nodiscard]] App& app() { return *app_; }
   [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }

@@ -218,26 +218,38 @@ void DesktopProgram::present() {
 
 void DesktopProgram::run(int maxFrames) {
   Clock::time_point last = Clock::now();
-  while (!quit_) {
-    pollEvents();
-    if (quit_) break;
-    if (paused()) {
-      SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
-      last = Clock::now();
-      continue;
-    }
-    const Clock::time_point now = Clock::now();
-    const int due = step_.advance(now - last);
-    last = now;
-    for (int i = 0; i < due && !(maxFrames > 0 && frames_ >= maxFrames); ++i) step();
-    if (due > 0 || dirty_) {
-      draw();
-      present();
-    }
-    if (maxFrames > 0 && frames_ >= maxFrames) break;
-    const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(step_.untilNext());
-    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+  while (loopOnce(maxFrames, last)) {
   }
+}
+
+void DesktopProgram::runToFirstFrame() {
+  firstFrameOnly_ = true;
+  run(0);
+  firstFrameOnly_ = false;
+}
+
+bool DesktopProgram::loopOnce(int maxFrames, Clock::time_point& last) {
+  if (quit_) return false;
+  pollEvents();
+  if (quit_) return false;
+  if (paused()) {
+    SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+    last = Clock::now();
+    return true;
+  }
+  const Clock::time_point now = Clock::now();
+  const int due = step_.advance(now - last);
+  last = now;
+  for (int i = 0; i < due && !(maxFrames > 0 && frames_ >= maxFrames); ++i) step();
+  if (due > 0 || dirty_) {
+    draw();
+    present();
+  }
+  if (maxFrames > 0 && frames_ >= maxFrames) return false;
+  if (shown_ && firstFrameOnly_) return false;
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(step_.untilNext());
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+  return true;
 }
 
 bool DesktopProgram::screenshot(int frames, const std::filesystem::path& file, std::string& error) {

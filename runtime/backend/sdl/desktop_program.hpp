@@ -55,6 +55,8 @@ class DesktopProgram {
   /// Plays in real time until the window closes, or `maxFrames` frames
   /// have run when it is above 0.
   void run(int maxFrames);
+  /// Runs as `run` does until the first frame is on screen.
+  void runToFirstFrame();
   /// Runs `frames` frames as fast as they go, drawing each, and saves the
   /// last picture as a PNG.
   bool screenshot(int frames, const std::filesystem::path& file, std::string& error);
@@ -70,6 +72,9 @@ class DesktopProgram {
   void pointer(const PointerEvent& e);
   void resized();
   void pauseChanged(bool wasPaused);
+  /// One pass of the loop; false once the window closes or `maxFrames`
+  /// frames (above 0) have run.
+  bool loopOnce(int maxFrames, Clock::time_point& last);
 
   Window& window_;
   DesktopHost& host_;
@@ -83,6 +88,7 @@ class DesktopProgram {
   std::unique_ptr<Recorder> recorder_;
   Clock::time_point launched_;
   bool shown_ = false;
+  bool firstFrameOnly_ = false;
   bool quit_ = false;
   bool focused_ = true;
   bool minimised_ = false;
