@@ -1,10 +1,10 @@
 #pragma once
-// Nevoria: the game as one object on an engine. It owns the game state,
-// registers every object class and scene, and makes the program-wide
-// instances when the program starts.
+// Nevoria: the game's context on an engine. It owns the game state and the
+// save file, and runs the program-start steps (the program-wide instances
+// are made there). The subsystems register their classes and scenes on it;
+// game/compose.hpp puts the whole game together.
 
 #include <functional>
-#include <memory>
 #include <vector>
 
 #include "core/game_state.hpp"
@@ -38,8 +38,5 @@ class Nevoria : public rt::App {
   SaveFile save_{state_, engine_};
   std::vector<std::function<void(rt::Engine&)>> startSteps_;
 };
-
-/// Makes the game on an engine (the program's and the tests' entry point).
-std::unique_ptr<rt::App> makeNevoria(rt::Engine& engine);
 
 }  // namespace nevoria

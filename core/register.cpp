@@ -1,7 +1,8 @@
+#include "core/register.hpp"
+
 #include "core/nevoria.hpp"
 #include "core/obj_cambio_escena.hpp"
 #include "core/obj_globales.hpp"
-#include "core/registration.hpp"
 
 namespace nevoria {
 

@@ -2,7 +2,7 @@
 
 #include "core/nevoria.hpp"
 #include "core/obj_globales.hpp"
-#include "core/registration.hpp"
+#include "frontend/register.hpp"
 #include "frontend/joystick/register_joystick.hpp"
 #include "frontend/level_frame/register_level_frame.hpp"
 #include "frontend/level_select/register_level_select.hpp"

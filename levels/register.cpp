@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "core/nevoria.hpp"
-#include "core/registration.hpp"
+#include "levels/register.hpp"
 #include "levels/bakery/bakery_look.hpp"
 #include "levels/bakery/obj_animaciones.hpp"
 #include "levels/bakery/obj_avisos_hornea_galletas.hpp"

@@ -1,5 +1,5 @@
 #include "core/nevoria.hpp"
-#include "core/registration.hpp"
+#include "racing/register.hpp"
 #include "racing/obj_bola.hpp"
 #include "racing/obj_borde_pista.hpp"
 #include "racing/obj_boton_turbo.hpp"

@@ -1,5 +1,5 @@
 #include "core/nevoria.hpp"
-#include "core/registration.hpp"
+#include "store/register.hpp"
 #include "store/ads/obj_banner.hpp"
 #include "store/ads/obj_inicia_admob.hpp"
 #include "store/ads/obj_intersticial.hpp"

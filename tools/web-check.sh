@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 files=$(git ls-files -co --exclude-standard 'runtime/*.cpp' 'core/*.cpp' 'frontend/*.cpp' 'store/*.cpp' \
-  'levels/*.cpp' 'racing/*.cpp' 'xtreme/*.cpp' | grep -v '^runtime/backend/sdl/' || true)
+  'levels/*.cpp' 'racing/*.cpp' 'xtreme/*.cpp' 'game/*.cpp' | grep -v '^runtime/backend/sdl/' || true)
 [ -n "$files" ] || { echo "web-check: nothing to compile"; exit 0; }
 # One compiler per core; any file that fails stops the check.
 jobs=$(nproc 2>/dev/null || echo 2)

@@ -15,6 +15,7 @@
 #include "core/game_state.hpp"
 #include "core/nevoria.hpp"
 #include "core/save_file.hpp"
+#include "game/compose.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/headless/script.hpp"
 #include "runtime/services/ini.hpp"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/nevoria.hpp"
+#include "game/compose.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/headless/script.hpp"
 #include "runtime/backend/sdl/sdl_session.hpp"

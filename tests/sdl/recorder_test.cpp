@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/nevoria.hpp"
+#include "game/compose.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/headless/script.hpp"
 #include "tests/runtime/services/temp_dir.hpp"

@@ -1,0 +1,12 @@
+#pragma once
+// Registers the story levels: the object classes, the scenes it fills in (declared
+// first, in the scene order, by the game's composition) and what must
+// happen when the program starts.
+
+namespace nevoria {
+
+class Nevoria;
+
+void registerLevels(Nevoria& game);
+
+}  // namespace nevoria
