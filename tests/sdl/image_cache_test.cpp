@@ -8,6 +8,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "runtime/backend/sdl/font_book.hpp"
@@ -165,6 +166,49 @@ TEST_F(ImageCacheTest, WordsAreComposedOntoThePlateOfTheirImage) {
   }
   EXPECT_GT(green, w * h / 20);
   EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(ImageCacheTest, ThePicturesAFrameWantsAreMadeTogetherAsEachWouldBeAlone) {
+  art("sprRed.svg", "#ff0000");
+  art("sprWalk_1.svg", "#0000ff");
+  std::ofstream(images_ / "sprBroken.svg") << "<svg this is not";
+  const struct {
+    const char* line;
+    int frame;
+    double scale;
+    int width;
+    Uint8 red, blue;
+  } cases[] = {
+      {"sprRed 40 20 20 10 1 0", 0, 1, 40, 255, 0},
+      {"sprRed 40 20 20 10 1 0", 0, 0.5, 20, 255, 0},
+      {"sprWalk 40 20 20 10 3 0.2", 1, 1, 40, 0, 255},
+      {"sprBroken 40 20 20 10 1 0", 0, 1, 40, 20, 28},  // the placeholder's dark edge
+      {"sprNoArt 60 30 30 15 1 0", 0, 1, 60, 20, 28},
+  };
+  for (const auto& c : cases) {
+    const ImageInfo& img = add(c.line);
+    cache_->want(img, c.frame, c.scale);
+    cache_->want(img, c.frame, c.scale);  // named twice, made once
+  }
+  cache_->makeWanted();
+  const std::size_t made = cache_->bytes();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    const Look l =
+        look(cache_->get(*manifest_.find(std::string(c.line).substr(0, std::string(c.line).find(' '))),
+                         c.frame, c.scale),
+             0, 0);
+    EXPECT_EQ(l.w, c.width);
+    EXPECT_EQ(l.at.r, c.red);
+    EXPECT_EQ(l.at.b, c.blue);
+  }
+  EXPECT_EQ(cache_->bytes(), made) << "nothing was made again when drawn";
+  EXPECT_EQ(std::count_if(log_.lines().begin(), log_.lines().end(),
+                          [](const std::string& l) { return l.find("sprBroken.svg") != std::string::npos; }),
+            1)
+      << "the broken file is logged by the drawing thread, once";
+  cache_->makeWanted();
+  EXPECT_EQ(cache_->bytes(), made) << "an empty batch makes nothing";
 }
 
 }  // namespace

@@ -96,17 +96,57 @@ double ImageCache::bucketScale(int bucket) {
 }
 
 SDL_Texture* ImageCache::get(const ImageInfo& image, int frame, double scale) {
-  const int bucket = bucketFor(scale, image.width, image.height);
-  Key key{image.name, frame, bucket};
+  const Key key{image.name, frame, bucketFor(scale, image.width, image.height)};
   if (auto it = entries_.find(key); it != entries_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
   }
-  const double s = bucketScale(bucket);
-  const int w = std::max(1, static_cast<int>(std::lround(image.width * s)));
-  const int h = std::max(1, static_cast<int>(std::lround(image.height * s)));
-  SDL_Surface* surface = make(image, frame, w, h, s);
+  Job job = plan(image, frame, scale);
+  rasterise(job);
+  return finish(job);
+}
+
+void ImageCache::want(const ImageInfo& image, int frame, double scale) {
+  const Key key{image.name, frame, bucketFor(scale, image.width, image.height)};
+  if (entries_.contains(key)) return;
+  if (std::any_of(wanted_.begin(), wanted_.end(), [&](const Job& j) { return j.key == key; })) return;
+  wanted_.push_back(plan(image, frame, scale));
+}
+
+void ImageCache::makeWanted() {
+  std::vector<Job> jobs;
+  jobs.swap(wanted_);
+  pool_.run(jobs.size(), [&jobs](std::size_t i) { rasterise(jobs[i]); });
+  for (Job& job : jobs) finish(job);
+}
+
+ImageCache::Job ImageCache::plan(const ImageInfo& image, int frame, double scale) const {
+  Job job;
+  const int bucket = bucketFor(scale, image.width, image.height);
+  job.key = Key{image.name, frame, bucket};
+  job.image = &image;
+  job.frame = frame;
+  job.scale = bucketScale(bucket);
+  job.width = std::max(1, static_cast<int>(std::lround(image.width * job.scale)));
+  job.height = std::max(1, static_cast<int>(std::lround(image.height * job.scale)));
+  if (image.listed) {
+    const std::string plate = attr(image, "plate").empty() ? image.name : attr(image, "plate");
+    job.file = artFile(plate, frame, image.frames);
+  }
+  return job;
+}
+
+SDL_Texture* ImageCache::finish(Job& job) {
+  const ImageInfo& image = *job.image;
+  const bool words = attr(image, "label") == "1";
+  SDL_Surface* surface = job.plate;
+  job.plate = nullptr;
+  if (!job.error.empty() && log_ != nullptr) log_->once(job.error);
+  if (surface == nullptr && image.listed && log_ != nullptr)
+    log_->once("no art for " + image.name + " yet: drawn as a placeholder");
+  if (surface == nullptr) surface = placeholder(job.width, job.height, job.scale, image.name, !words);
   if (surface == nullptr) return nullptr;
+  if (words) addWords(surface, image, job.scale);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (texture == nullptr) {
@@ -115,8 +155,9 @@ SDL_Texture* ImageCache::get(const ImageInfo& image, int frame, double scale) {
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * kBytesPerPixel;
-  entries_.emplace(std::move(key), Entry{texture, bytes, frame_});
+  const std::size_t bytes =
+      static_cast<std::size_t>(job.width) * static_cast<std::size_t>(job.height) * kBytesPerPixel;
+  entries_.emplace(job.key, Entry{texture, bytes, frame_});
   bytes_ += bytes;
   return texture;
 }
@@ -137,21 +178,6 @@ void ImageCache::endFrame() {
   }
 }
 
-SDL_Surface* ImageCache::make(const ImageInfo& image, int frame, int width, int height, double scale) {
-  const bool words = attr(image, "label") == "1";
-  const std::string plate = attr(image, "plate").empty() ? image.name : attr(image, "plate");
-  SDL_Surface* surface = nullptr;
-  if (image.listed) {
-    const std::filesystem::path file = artFile(plate, frame, image.frames);
-    if (!file.empty()) surface = loadSvg(file, width, height);
-    if (surface == nullptr && log_ != nullptr)
-      log_->once("no art for " + image.name + " yet: drawn as a placeholder");
-  }
-  if (surface == nullptr) surface = placeholder(width, height, scale, image.name, !words);
-  if (surface != nullptr && words) addWords(surface, image, scale);
-  return surface;
-}
-
 // NAME_<frame>.svg for a frame, NAME.svg for a still; either stands in for
 // the other when only it exists.
 std::filesystem::path ImageCache::artFile(const std::string& name, int frame, int frames) const {
@@ -164,30 +190,31 @@ std::filesystem::path ImageCache::artFile(const std::string& name, int frame, in
   return {};
 }
 
-SDL_Surface* ImageCache::loadSvg(const std::filesystem::path& file, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-  if (rw == nullptr) return nullptr;
-  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, width, height);
+void ImageCache::rasterise(Job& job) {
+  if (job.file.empty()) return;
+  SDL_RWops* rw = SDL_RWFromFile(job.file.c_str(), "rb");
+  if (rw == nullptr) return;
+  SDL_Surface* raw = IMG_LoadSizedSVG_RW(rw, job.width, job.height);
   SDL_RWclose(rw);
   if (raw == nullptr) {
-    if (log_ != nullptr) log_->once("cannot read " + file.string() + ": " + IMG_GetError());
-    return nullptr;
+    job.error = "cannot read " + job.file.string() + ": " + IMG_GetError();
+    return;
   }
   // The art's viewBox is the manifest size, so the picture is the size asked
   // for; a drawing of another shape is fitted into it.
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, job.width, job.height, 32, kFormat);
   if (out != nullptr) {
     SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
     SDL_SetSurfaceBlendMode(raw, SDL_BLENDMODE_NONE);
     // The rasteriser rounds its size up: a pixel over is cut, not rescaled.
-    if (std::abs(raw->w - width) <= 1 && std::abs(raw->h - height) <= 1) {
+    if (std::abs(raw->w - job.width) <= 1 && std::abs(raw->h - job.height) <= 1) {
       SDL_BlitSurface(raw, nullptr, out, nullptr);
     } else {
       SDL_BlitScaled(raw, nullptr, out, nullptr);
     }
   }
   SDL_FreeSurface(raw);
-  return out;
+  job.plate = out;
 }
 
 SDL_Surface* ImageCache::placeholder(int width, int height, double scale, const std::string& name,

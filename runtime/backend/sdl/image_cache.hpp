@@ -8,12 +8,20 @@
 // composed onto its plate (its own SVG or `plate=`'s). An image without art
 // yet is a labelled placeholder box of its manifest size. Textures are
 // kept while drawn; past kBudgetBytes the least recently drawn go.
+//
+// Before a frame is drawn, the renderer names what it will draw (`want`)
+// and the missing pictures are rasterised together, a few at a time on
+// the raster pool's threads (`makeWanted`); words, placeholders and
+// textures are made on the drawing thread, in the order wanted.
 
 #include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
+
+#include "runtime/backend/sdl/raster_pool.hpp"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -47,8 +55,14 @@ class ImageCache {
   static int bucketFor(double scale, double naturalWidth, double naturalHeight);
   static double bucketScale(int bucket);
 
-  /// A frame of an image to be drawn at `scale` pixels per natural pixel.
+  /// A frame of an image to be drawn at `scale` pixels per natural pixel
+  /// (made now if it was not wanted before).
   SDL_Texture* get(const ImageInfo& image, int frame, double scale);
+  /// Notes that the coming frame draws this picture.
+  void want(const ImageInfo& image, int frame, double scale);
+  /// Makes every wanted picture that is missing, rasterising their art in
+  /// parallel.
+  void makeWanted();
   /// After each drawn frame: keeps the textures within the budget.
   void endFrame();
   void clear();
@@ -61,9 +75,25 @@ class ImageCache {
     std::size_t bytes = 0;
     std::int64_t lastUsed = 0;
   };
-  SDL_Surface* make(const ImageInfo& image, int frame, int width, int height, double scale);
+  // A picture to make: the texture's key and size, its art file, and (once
+  // rasterised) the plate, or why the art did not read.
+  struct Job {
+    Key key;
+    const ImageInfo* image = nullptr;
+    int frame = 0;
+    int width = 0;
+    int height = 0;
+    double scale = 1;
+    std::filesystem::path file;
+    SDL_Surface* plate = nullptr;
+    std::string error;
+  };
+  [[nodiscard]] Job plan(const ImageInfo& image, int frame, double scale) const;
+  /// The art to a surface; touches nothing but the job (any thread).
+  static void rasterise(Job& job);
+  /// Placeholder, words and texture (the drawing thread).
+  SDL_Texture* finish(Job& job);
   [[nodiscard]] std::filesystem::path artFile(const std::string& name, int frame, int frames) const;
-  SDL_Surface* loadSvg(const std::filesystem::path& file, int width, int height);
   SDL_Surface* placeholder(int width, int height, double scale, const std::string& name, bool withName);
   void addWords(SDL_Surface* plate, const ImageInfo& image, double scale);
 
@@ -74,6 +104,8 @@ class ImageCache {
   LabelComposer& composer_;
   Log* log_;
   std::map<Key, Entry> entries_;
+  std::vector<Job> wanted_;
+  RasterPool pool_;
   std::size_t bytes_ = 0;
   std::int64_t frame_ = 0;
 };

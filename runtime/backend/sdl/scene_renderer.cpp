@@ -23,11 +23,27 @@ Uint8 alphaByte(double alpha) {
 }  // namespace
 
 void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  naming_ = true;
+  walk(list, box);
+  naming_ = false;
+  images_.makeWanted();
+  walk(list, box);
+}
+
+SDL_Texture* SceneRenderer::picture(const ImageInfo& image, int frame, double scale) {
+  if (!naming_) return images_.get(image, frame, scale);
+  images_.want(image, frame, scale);
+  return nullptr;
+}
+
+void SceneRenderer::walk(const DrawList& list, const Letterbox& box) {
   const SDL_Rect picture{static_cast<int>(std::floor(box.left())), static_cast<int>(std::floor(box.top())),
                          static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height()))};
-  SDL_RenderSetClipRect(renderer_, &picture);
+  if (!naming_) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, &picture);
+  }
   clipLeft_ = picture.x;
   clipTop_ = picture.y;
   clipRight_ = picture.x + picture.w;
@@ -39,14 +55,14 @@ void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
   const double overlayScale = list.overlayWidth > 0 ? box.logicalWidth() / list.overlayWidth : 1;
   const Space overlay{box.left(), box.top(), box.scale() * overlayScale};
   for (const DrawItem& item : list.overlay) drawItem(item, overlay);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (!naming_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 // Tiles at offsetX + k × width across, k × height down, over the view.
 void SceneRenderer::drawLayer(const LayerDraw& layer, const DrawList& list, const Space& world) {
   const ImageInfo* image = layer.image;
   if (image == nullptr || image->width <= 0 || image->height <= 0) return;
-  SDL_Texture* texture = images_.get(*image, 0, world.scale);
+  SDL_Texture* texture = picture(*image, 0, world.scale);
   if (texture == nullptr) return;
   SDL_SetTextureAlphaMod(texture, 255);
   const double w = image->width, h = image->height;
@@ -67,6 +83,7 @@ void SceneRenderer::drawLayer(const LayerDraw& layer, const DrawList& list, cons
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const Space& space) {
+  if (naming_ && item.kind != DrawItem::Kind::Image) return;
   switch (item.kind) {
     case DrawItem::Kind::Image:
       drawImage(item, space);
@@ -114,7 +131,7 @@ void SceneRenderer::drawImage(const DrawItem& item, const Space& space) {
   if (dst.x >= clipRight_ || dst.y >= clipBottom_ || dst.x + dst.w <= clipLeft_ || dst.y + dst.h <= clipTop_)
     return;
   const double needed = std::max(dst.w / image->width, dst.h / image->height);
-  SDL_Texture* texture = images_.get(*image, item.frame, needed);
+  SDL_Texture* texture = picture(*image, item.frame, needed);
   if (texture == nullptr) return;
   SDL_SetTextureAlphaMod(texture, alphaByte(item.alpha));
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));

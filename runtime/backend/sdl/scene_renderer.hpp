@@ -8,17 +8,20 @@
 #include "runtime/draw_list.hpp"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace rt {
 
 class FontBook;
 class ImageCache;
 class TextCache;
+struct ImageInfo;
 
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, ImageCache& images, TextCache& texts, FontBook& fonts)
       : renderer_(renderer), images_(images), texts_(texts), fonts_(fonts) {}
+  /// Draws the frame; the pictures it needs are made first, together.
   void draw(const DrawList& list, const Letterbox& box);
 
  private:
@@ -28,6 +31,10 @@ class SceneRenderer {
     double originY = 0;
     double scale = 1;
   };
+  /// Walks the frame: drawing it, or only naming its pictures to the cache.
+  void walk(const DrawList& list, const Letterbox& box);
+  /// The picture to draw, or nothing while only naming them.
+  SDL_Texture* picture(const ImageInfo& image, int frame, double scale);
   void drawLayer(const LayerDraw& layer, const DrawList& list, const Space& world);
   void drawItem(const DrawItem& item, const Space& space);
   void drawImage(const DrawItem& item, const Space& space);
@@ -38,6 +45,7 @@ class SceneRenderer {
   ImageCache& images_;
   TextCache& texts_;
   FontBook& fonts_;
+  bool naming_ = false;
   double clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
 };
 
