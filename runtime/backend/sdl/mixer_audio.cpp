@@ -20,18 +20,49 @@ constexpr int kBitsPerByte = 8;
 }  // namespace
 
 MixerAudio::MixerAudio(std::filesystem::path soundDir, Log* log) : soundDir_(std::move(soundDir)), log_(log) {
+  opener_ = SDL_CreateThread(&MixerAudio::openDevice, "nevoria-audio", this);
+  if (opener_ != nullptr) return;
+  openDevice(this);  // no thread to be had: opened here and now
+  deviceOpened();
+}
+
+// Opening a device may take long (a sound server that does not answer, a
+// failed driver's hot-plug thread being joined): off the drawing thread.
+int MixerAudio::openDevice(void* self) {
+  auto* a = static_cast<MixerAudio*>(self);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (log_ != nullptr) log_->line(std::string("no audio device, the game is silent: ") + SDL_GetError());
+    a->openError_ = SDL_GetError();
+  } else {
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
+      a->openError_ = Mix_GetError();
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      Mix_AllocateChannels(kMixChannels);
+      a->opened_ = true;
+    }
+  }
+  a->openingOver_.store(true, std::memory_order_release);
+  return 0;
+}
+
+void MixerAudio::waitForDevice() {
+  if (opener_ == nullptr) return;
+  SDL_WaitThread(opener_, nullptr);
+  opener_ = nullptr;
+  deviceOpened();
+}
+
+// The sounds asked for while the device was opening are looked for now;
+// they have counted their frames meanwhile.
+void MixerAudio::deviceOpened() {
+  if (!openingOver_.exchange(false)) return;
+  if (!opened_) {
+    if (log_ != nullptr) log_->line("no audio device, the game is silent: " + openError_);
+    voices_.clear();
     return;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) != 0) {
-    if (log_ != nullptr) log_->line(std::string("no audio device, the game is silent: ") + Mix_GetError());
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_AllocateChannels(kMixChannels);
   int channels = 0;
   Uint16 format = 0;
   Mix_QuerySpec(&frequency_, &format, &channels);
@@ -39,9 +70,19 @@ MixerAudio::MixerAudio(std::filesystem::path soundDir, Log* log) : soundDir_(std
   bytesPerSecond_ = frequency_ * frameBytes_;
   loader_ = std::make_unique<SoundLoader>();
   device_ = true;
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    it = available(it->first) ? std::next(it) : voices_.erase(it);
+  }
+  if (paused_) Mix_Pause(kAnyChannel);
+}
+
+bool MixerAudio::hasDevice() {
+  waitForDevice();
+  return device_;
 }
 
 MixerAudio::~MixerAudio() {
+  waitForDevice();
   if (!device_) return;
   loader_.reset();
   Mix_HaltChannel(kAnyChannel);
@@ -102,9 +143,10 @@ void MixerAudio::trimCache() {
 
 void MixerAudio::play(const std::string& name, bool loop, double startSeconds) {
   timeline_.play(name, loop, startSeconds);
-  if (!device_) return;
+  const bool opening = opener_ != nullptr;
+  if (!device_ && !opening) return;
   halt(name);
-  if (!available(name)) return;
+  if (!opening && !available(name)) return;
   Voice& v = voices_[name] = Voice{};
   v.loop = loop;
   v.startSeconds = std::max(0.0, startSeconds);
@@ -168,6 +210,18 @@ void MixerAudio::stopAll() {
 // its first pass is over.
 void MixerAudio::tick() {
   timeline_.tick();
+  if (opener_ != nullptr && openingOver_.load(std::memory_order_acquire)) waitForDevice();
+  if (opener_ != nullptr) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+      if (!timeline_.isPlaying(it->first)) {
+        it = voices_.erase(it);
+      } else {
+        ++it->second.framesWaited;
+        ++it;
+      }
+    }
+    return;
+  }
   if (!device_) return;
   takeDecoded();
   for (auto it = voices_.begin(); it != voices_.end();) {
@@ -199,6 +253,7 @@ void MixerAudio::tick() {
 }
 
 void MixerAudio::finishLoading() {
+  waitForDevice();
   if (!device_) return;
   loader_->finish();
   takeDecoded();
@@ -206,6 +261,7 @@ void MixerAudio::finishLoading() {
 
 void MixerAudio::setPaused(bool paused) {
   timeline_.setPaused(paused);
+  paused_ = paused;
   if (!device_) return;
   if (paused) {
     Mix_Pause(kAnyChannel);

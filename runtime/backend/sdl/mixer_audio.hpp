@@ -2,11 +2,13 @@
 // Sound through SDL2_mixer. What the game asks (is it playing, what plays)
 // is answered by a frame-counted timeline, the headless audio's own, so a
 // play recorded on the desktop replays headless exactly; the mixer only
-// makes it heard. Files are decoded on a thread of their own: a sound
-// starts sounding when it is ready, at the point its timeline has reached.
-// No audio device: silence, logged, never a crash. A sound file that is
-// missing or broken is logged once and stays silent.
+// makes it heard. The device is opened on a thread of its own, so that the
+// window's first frame never waits for it, and files are decoded on
+// another: a sound starts sounding when both are ready, at the point its
+// timeline has reached. No audio device: silence, logged, never a crash. A
+// sound file that is missing or broken is logged once and stays silent.
 
+#include <atomic>
 #include <cstddef>
 #include <filesystem>
 #include <list>
@@ -19,6 +21,7 @@
 #include "runtime/services/audio.hpp"
 
 struct Mix_Chunk;
+struct SDL_Thread;
 
 namespace rt {
 
@@ -41,10 +44,11 @@ class MixerAudio : public Audio {
 
   /// The timeline the game's questions are answered from (lengths are set on it).
   FakeAudio& timeline() { return timeline_; }
-  [[nodiscard]] bool hasDevice() const { return device_; }
+  /// Whether there is a device (waits until its opening is over).
+  [[nodiscard]] bool hasDevice();
   /// Whether a sound is heard now (not only in the game's timeline).
   [[nodiscard]] bool sounding(const std::string& name) const;
-  /// Waits for the files being decoded and takes them in (tests).
+  /// Waits for the device and the files being decoded and takes them in (tests).
   void finishLoading();
 
   void play(const std::string& name, bool loop, double startSeconds = 0) override;
@@ -70,6 +74,11 @@ class MixerAudio : public Audio {
     Mix_Chunk* tail = nullptr;      // the rest of a track started part-way, not owned by the cache
     bool loopStarted = false;
   };
+  /// On the opening thread: the device, or why there is none.
+  static int openDevice(void* self);
+  /// Once the opening is over: takes the device, or logs that there is none.
+  void deviceOpened();
+  void waitForDevice();
   [[nodiscard]] bool available(const std::string& name);
   void takeDecoded();
   void start(const std::string& name, Voice& v);
@@ -80,6 +89,11 @@ class MixerAudio : public Audio {
   std::filesystem::path soundDir_;
   Log* log_;
   bool device_ = false;
+  SDL_Thread* opener_ = nullptr;  // while the device is being opened
+  std::atomic<bool> openingOver_{false};
+  bool opened_ = false;    // what the opening thread found
+  std::string openError_;  // and why it failed
+  bool paused_ = false;
   int frequency_ = kFrequency;  // as the device opened
   int frameBytes_ = 0;
   int bytesPerSecond_ = 0;
