@@ -128,6 +128,32 @@ TEST_P(MixerAudioTest, AMissingOrBrokenFileIsLoggedOnceAndSilent) {
   EXPECT_TRUE(audio_->playing().empty());
 }
 
+TEST_P(MixerAudioTest, MusicStreamsAtOnceOneTrackAtATimeAndASecondTrackIsDecodedWhole) {
+  writeSilence(dir_.path() / "sMusic.ogg", 2);  // past the size that streams
+  writeSilence(dir_.path() / "sOther.ogg", 2);
+  const bool device = audio_->hasDevice();
+  audio_->play("sMusic", true);
+  audio_->play("sOther", false);
+  frames(1);
+  EXPECT_EQ(audio_->sounding("sMusic"), device) << "nothing to decode first";
+  EXPECT_FALSE(audio_->sounding("sOther")) << "the stream is taken";
+  audio_->finishLoading();
+  frames(1);
+  EXPECT_EQ(audio_->sounding("sOther"), device) << "decoded whole, it sounds from where its timeline is";
+  audio_->setPaused(true);
+  audio_->setPaused(false);
+  EXPECT_EQ(audio_->sounding("sMusic"), device);
+  // A track that gives way to another in one frame leaves it the stream.
+  audio_->stopAll();
+  audio_->play("sOther", true, 1.5);
+  audio_->stop("sMusic");
+  frames(1);
+  EXPECT_EQ(audio_->sounding("sOther"), device);
+  audio_->stop("sOther");
+  EXPECT_FALSE(audio_->sounding("sOther"));
+  EXPECT_EQ(logged("sMusic") + logged("sOther"), 0) << testing::PrintToString(log_.lines());
+}
+
 INSTANTIATE_TEST_SUITE_P(Devices, MixerAudioTest,
                          ::testing::Values(Driver{"dummy", true}, Driver{"no-such-audio-driver", false}),
                          [](const auto& info) {

@@ -71,9 +71,12 @@ void MixerAudio::deviceOpened() {
   loader_ = std::make_unique<SoundLoader>();
   device_ = true;
   for (auto it = voices_.begin(); it != voices_.end();) {
-    it = available(it->first) ? std::next(it) : voices_.erase(it);
+    it = available(it->first, it->second) ? std::next(it) : voices_.erase(it);
   }
-  if (paused_) Mix_Pause(kAnyChannel);
+  if (paused_) {
+    Mix_Pause(kAnyChannel);
+    Mix_PauseMusic();
+  }
 }
 
 bool MixerAudio::hasDevice() {
@@ -86,6 +89,10 @@ MixerAudio::~MixerAudio() {
   if (!device_) return;
   loader_.reset();
   Mix_HaltChannel(kAnyChannel);
+  if (music_ != nullptr) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+  }
   for (auto& [name, voice] : voices_) {
     if (voice.tail != nullptr) Mix_FreeChunk(voice.tail);
   }
@@ -95,9 +102,9 @@ MixerAudio::~MixerAudio() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-// Decoded, being decoded, or asked for now; false for a file that is
-// missing or did not decode (logged once).
-bool MixerAudio::available(const std::string& name) {
+// Decoded, being decoded, asked for now, or music to stream; false for a
+// file that is missing or did not decode (logged once).
+bool MixerAudio::available(const std::string& name, Voice& v) {
   if (sounds_.contains(name) || loading_.contains(name)) return true;
   if (unplayable_.contains(name)) return false;
   const std::filesystem::path file = soundDir_ / (name + ".ogg");
@@ -108,9 +115,15 @@ bool MixerAudio::available(const std::string& name) {
     unplayable_.insert(name);
     return false;
   }
-  loading_.insert(name);
-  loader_->request(name, file);
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  v.wantsStream = !ec && size >= kStreamFileBytes;
+  if (!v.wantsStream) requestDecoding(name);
   return true;
+}
+
+void MixerAudio::requestDecoding(const std::string& name) {
+  loading_.insert(name);
+  loader_->request(name, soundDir_ / (name + ".ogg"));
 }
 
 void MixerAudio::takeDecoded() {
@@ -146,11 +159,12 @@ void MixerAudio::play(const std::string& name, bool loop, double startSeconds) {
   const bool opening = opener_ != nullptr;
   if (!device_ && !opening) return;
   halt(name);
-  if (!opening && !available(name)) return;
-  Voice& v = voices_[name] = Voice{};
+  Voice v;
   v.loop = loop;
   v.startSeconds = std::max(0.0, startSeconds);
-  if (sounds_.contains(name)) start(name, v);
+  if (!opening && !available(name, v)) return;
+  Voice& voice = voices_[name] = v;
+  if (sounds_.contains(name)) start(name, voice);
 }
 
 // Sounds from where its timeline is: its start, plus the frames it waited
@@ -178,7 +192,39 @@ void MixerAudio::start(const std::string& name, Voice& v) {
   v.channel = Mix_PlayChannel(kAnyChannel, first, v.loop && v.tail == nullptr ? kLoopForever : 0);
 }
 
-bool MixerAudio::sounds(const Voice& v) {
+// The music stream opens its file and decodes as it plays; it starts at the
+// point the timeline has reached, as a decoded sound does.
+void MixerAudio::startStream(const std::string& name, Voice& v) {
+  // Read by its content, as the decoded sounds are (the stream owns the file).
+  SDL_RWops* file = SDL_RWFromFile((soundDir_ / (name + ".ogg")).c_str(), "rb");
+  Mix_Music* music = file != nullptr ? Mix_LoadMUS_RW(file, 1) : nullptr;
+  if (music == nullptr) {
+    if (log_ != nullptr) log_->once("sound " + name + " does not play: " + Mix_GetError());
+    unplayable_.insert(name);
+    voices_.erase(name);
+    return;
+  }
+  v.started = true;
+  v.loopStarted = true;  // the stream loops by itself, from the start
+  v.wantsStream = false;
+  double offset = v.startSeconds + static_cast<double>(v.framesWaited) / kFramesPerSecond;
+  const double length = Mix_MusicDuration(music);
+  if (v.loop && length > 0) offset = std::fmod(offset, length);
+  if (!v.loop && length > 0 && offset >= length) {  // a one-shot already over
+    Mix_FreeMusic(music);
+    return;
+  }
+  if (Mix_FadeInMusicPos(music, v.loop ? kLoopForever : 0, 0, offset) != 0) {
+    if (log_ != nullptr) log_->once("sound " + name + " does not stream: " + Mix_GetError());
+    Mix_FreeMusic(music);
+    return;
+  }
+  music_ = music;
+  v.streamed = true;
+}
+
+bool MixerAudio::sounds(const Voice& v) const {
+  if (v.streamed) return music_ != nullptr && Mix_PlayingMusic() != 0;
   return v.channel >= 0 && Mix_Playing(v.channel) != 0 && Mix_GetChunk(v.channel) == v.sounding;
 }
 
@@ -190,7 +236,13 @@ bool MixerAudio::sounding(const std::string& name) const {
 void MixerAudio::halt(const std::string& name) {
   auto it = voices_.find(name);
   if (it == voices_.end()) return;
-  if (sounds(it->second)) Mix_HaltChannel(it->second.channel);
+  if (it->second.streamed) {
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+  } else if (sounds(it->second)) {
+    Mix_HaltChannel(it->second.channel);
+  }
   if (it->second.tail != nullptr) Mix_FreeChunk(it->second.tail);
   voices_.erase(it);
 }
@@ -206,8 +258,10 @@ void MixerAudio::stopAll() {
 }
 
 // Once a frame: what the timeline has ended stops sounding, what has been
-// decoded starts, and a loop started part-way goes on from the start when
-// its first pass is over.
+// decoded starts, music streams if the stream is free (else it is decoded
+// whole), and a loop started part-way goes on from the start when its
+// first pass is over. Music waits for the tick, so a track that gives way
+// to another in the same frame leaves the stream to it.
 void MixerAudio::tick() {
   timeline_.tick();
   if (opener_ != nullptr && openingOver_.load(std::memory_order_acquire)) waitForDevice();
@@ -237,7 +291,13 @@ void MixerAudio::tick() {
         start(name, v);
       } else if (unplayable_.contains(name)) {
         voices_.erase(name);
+      } else if (v.wantsStream && music_ == nullptr) {
+        startStream(name, v);
       } else {
+        if (v.wantsStream) {
+          v.wantsStream = false;
+          requestDecoding(name);
+        }
         ++v.framesWaited;
       }
       continue;
@@ -265,8 +325,10 @@ void MixerAudio::setPaused(bool paused) {
   if (!device_) return;
   if (paused) {
     Mix_Pause(kAnyChannel);
+    Mix_PauseMusic();
   } else {
     Mix_Resume(kAnyChannel);
+    Mix_ResumeMusic();
   }
 }
 

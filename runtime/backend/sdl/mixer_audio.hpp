@@ -5,11 +5,17 @@
 // makes it heard. The device is opened on a thread of its own, so that the
 // window's first frame never waits for it, and files are decoded on
 // another: a sound starts sounding when both are ready, at the point its
-// timeline has reached. No audio device: silence, logged, never a crash. A
+// timeline has reached. Music (a file of kStreamFileBytes and more) is not
+// decoded whole but streams through the mixer's music stream, one track at
+// a time; a second track asked for while one streams is decoded whole, as
+// the sound effects are. No audio device: silence, logged, never a crash. A
 // sound file that is missing or broken is logged once and stays silent.
+
+#include <SDL_mixer.h>
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <list>
 #include <map>
@@ -20,7 +26,6 @@
 
 #include "runtime/services/audio.hpp"
 
-struct Mix_Chunk;
 struct SDL_Thread;
 
 namespace rt {
@@ -36,6 +41,8 @@ class MixerAudio : public Audio {
   static constexpr int kMixChannels = 32;
   /// Decoded sounds kept past this are let go, least recently played first.
   static constexpr std::size_t kCacheBytes = 24u << 20;
+  /// A sound file this large (some ten seconds of music) streams.
+  static constexpr std::uintmax_t kStreamFileBytes = 64u << 10;
 
   MixerAudio(std::filesystem::path soundDir, Log* log);
   ~MixerAudio() override;
@@ -73,17 +80,21 @@ class MixerAudio : public Audio {
     Mix_Chunk* sounding = nullptr;  // what the channel was given (it may be free again and play another)
     Mix_Chunk* tail = nullptr;      // the rest of a track started part-way, not owned by the cache
     bool loopStarted = false;
+    bool wantsStream = false;  // music, until it streams or is decoded whole
+    bool streamed = false;     // it is what the music stream plays
   };
   /// On the opening thread: the device, or why there is none.
   static int openDevice(void* self);
   /// Once the opening is over: takes the device, or logs that there is none.
   void deviceOpened();
   void waitForDevice();
-  [[nodiscard]] bool available(const std::string& name);
+  [[nodiscard]] bool available(const std::string& name, Voice& v);
+  void requestDecoding(const std::string& name);
+  void startStream(const std::string& name, Voice& v);
   void takeDecoded();
   void start(const std::string& name, Voice& v);
   void halt(const std::string& name);
-  [[nodiscard]] static bool sounds(const Voice& v);
+  [[nodiscard]] bool sounds(const Voice& v) const;
   void trimCache();
 
   std::filesystem::path soundDir_;
@@ -105,6 +116,7 @@ class MixerAudio : public Audio {
   std::list<std::string> recent_;  // most recently played first
   std::size_t bytes_ = 0;
   std::map<std::string, Voice> voices_;
+  Mix_Music* music_ = nullptr;  // the track streaming now
 };
 
 }  // namespace rt
