@@ -116,8 +116,13 @@ void ImageCache::want(const ImageInfo& image, int frame, double scale) {
 void ImageCache::makeWanted() {
   std::vector<Job> jobs;
   jobs.swap(wanted_);
-  pool_.run(jobs.size(), [&jobs](std::size_t i) { rasterise(jobs[i]); });
-  for (Job& job : jobs) finish(job);
+  // Smallest first: the helpers take the largest from the back meanwhile.
+  std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    return static_cast<std::int64_t>(a.width) * a.height < static_cast<std::int64_t>(b.width) * b.height;
+  });
+  pool_.run(
+      jobs.size(), [&jobs](std::size_t i) { rasterise(jobs[i]); },
+      [this, &jobs](std::size_t i) { finish(jobs[i]); });
 }
 
 ImageCache::Job ImageCache::plan(const ImageInfo& image, int frame, double scale) const {

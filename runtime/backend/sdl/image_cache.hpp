@@ -10,9 +10,10 @@
 // kept while drawn; past kBudgetBytes the least recently drawn go.
 //
 // Before a frame is drawn, the renderer names what it will draw (`want`)
-// and the missing pictures are rasterised together, a few at a time on
-// the raster pool's threads (`makeWanted`); words, placeholders and
-// textures are made on the drawing thread, in the order wanted.
+// and the missing pictures are rasterised together on the raster pool's
+// threads (`makeWanted`); words, placeholders and textures are made on the
+// drawing thread, smallest picture first, while the largest are still
+// being rasterised.
 
 #include <cstdint>
 #include <filesystem>

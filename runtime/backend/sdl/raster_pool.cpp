@@ -33,37 +33,44 @@ int RasterPool::helperMain(void* self) {
 void RasterPool::help() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [this] { return stopping_ || next_ < count_; });
+    wake_.wait(lock, [this] { return stopping_ || front_ < back_; });
     if (stopping_) return;
-    work(lock);
-  }
-}
-
-void RasterPool::work(std::unique_lock<std::mutex>& lock) {
-  while (next_ < count_) {
-    const std::size_t i = next_++;
+    const std::size_t i = --back_;
+    const Job* job = job_;
     ++running_;
-    const auto* job = job_;
     lock.unlock();
     (*job)(i);
     lock.lock();
+    done_[i] = true;
     --running_;
+    finished_.notify_all();
   }
-  if (running_ == 0) done_.notify_all();
 }
 
-void RasterPool::run(std::size_t count, const std::function<void(std::size_t)>& job) {
-  if (count == 0) return;
+void RasterPool::run(std::size_t count, const Job& job, const Job& then) {
   std::unique_lock<std::mutex> lock(mutex_);
   job_ = &job;
-  next_ = 0;
-  count_ = count;
+  front_ = 0;
+  back_ = count;
+  done_.assign(count, false);
   if (count > 1) wake_.notify_all();
-  work(lock);
-  done_.wait(lock, [this] { return next_ >= count_ && running_ == 0; });
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i < back_) {
+      front_ = i + 1;
+      lock.unlock();
+      job(i);
+      lock.lock();
+      done_[i] = true;
+    } else {
+      finished_.wait(lock, [this, i] { return static_cast<bool>(done_[i]); });
+    }
+    lock.unlock();
+    then(i);
+    lock.lock();
+  }
+  finished_.wait(lock, [this] { return running_ == 0; });
   job_ = nullptr;
-  count_ = 0;
-  next_ = 0;
+  front_ = back_ = 0;
 }
 
 }  // namespace rt
