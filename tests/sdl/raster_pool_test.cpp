@@ -13,30 +13,49 @@
 namespace rt {
 namespace {
 
+// One batch: how often each job ran, and the order of the next steps.
+struct Batch {
+  std::vector<int> runs;
+  std::vector<std::size_t> followed;
+  bool followedDoneJobsOnTheCaller = true;
+};
+
+Batch runBatch(RasterPool& pool, std::size_t count) {
+  std::vector<std::atomic<int>> runs(count);
+  Batch b;
+  const std::thread::id caller = std::this_thread::get_id();
+  pool.run(
+      count,
+      [&runs](std::size_t i) {
+        volatile double spin = 0;  // long enough for the helpers to share the batch
+        for (int k = 0; k < 2000; ++k) spin = spin + k;
+        runs[i].fetch_add(1);
+      },
+      [&](std::size_t i) {
+        if (std::this_thread::get_id() != caller || runs[i].load() != 1)
+          b.followedDoneJobsOnTheCaller = false;
+        b.followed.push_back(i);
+      });
+  for (const auto& r : runs) b.runs.push_back(r.load());
+  return b;
+}
+
+void expectWholeBatch(RasterPool& pool, std::size_t count) {
+  const Batch b = runBatch(pool, count);
+  std::vector<std::size_t> inOrder(count);
+  for (std::size_t i = 0; i < count; ++i) inOrder[i] = i;
+  EXPECT_EQ(b.runs, std::vector<int>(count, 1));
+  EXPECT_EQ(b.followed, inOrder);
+  EXPECT_TRUE(b.followedDoneJobsOnTheCaller);
+}
+
 TEST(RasterPoolTest, EveryJobRunsOnceAndIsFollowedInOrderOnTheCallingThread) {
   for (int helpers : {0, 1, RasterPool::kHelpers}) {
-    SCOPED_TRACE(helpers);
     RasterPool pool(helpers);
     EXPECT_LE(pool.helpers(), helpers);
     for (std::size_t count : {0U, 1U, 7U, 200U}) {
-      std::vector<std::atomic<int>> runs(count);
-      std::vector<std::size_t> followed;
-      const std::thread::id caller = std::this_thread::get_id();
-      pool.run(
-          count,
-          [&runs](std::size_t i) {
-            volatile double spin = 0;  // long enough for the helpers to share the batch
-            for (int k = 0; k < 2000; ++k) spin = spin + k;
-            runs[i].fetch_add(1);
-          },
-          [&](std::size_t i) {
-            EXPECT_EQ(std::this_thread::get_id(), caller);
-            EXPECT_EQ(runs[i].load(), 1) << "job " << i << " is done before its next step";
-            followed.push_back(i);
-          });
-      for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(runs[i].load(), 1) << "job " << i << " of " << count;
-      ASSERT_EQ(followed.size(), count);
-      for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(followed[i], i);
+      SCOPED_TRACE(testing::Message() << helpers << " helpers, " << count << " jobs");
+      expectWholeBatch(pool, count);
     }
   }
 }

@@ -266,14 +266,7 @@ void MixerAudio::tick() {
   timeline_.tick();
   if (opener_ != nullptr && openingOver_.load(std::memory_order_acquire)) waitForDevice();
   if (opener_ != nullptr) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-      if (!timeline_.isPlaying(it->first)) {
-        it = voices_.erase(it);
-      } else {
-        ++it->second.framesWaited;
-        ++it;
-      }
-    }
+    waitOneFrame();
     return;
   }
   if (!device_) return;
@@ -283,33 +276,51 @@ void MixerAudio::tick() {
     ++it;
     if (!timeline_.isPlaying(name)) {
       halt(name);
-      continue;
-    }
-    Voice& v = voices_.at(name);
-    if (!v.started) {
-      if (sounds_.contains(name)) {
-        start(name, v);
-      } else if (unplayable_.contains(name)) {
-        voices_.erase(name);
-      } else if (v.wantsStream && music_ == nullptr) {
-        startStream(name, v);
-      } else {
-        if (v.wantsStream) {
-          v.wantsStream = false;
-          requestDecoding(name);
-        }
-        ++v.framesWaited;
-      }
-      continue;
-    }
-    if (v.loop && !v.loopStarted && !sounds(v)) {
-      if (v.tail != nullptr) Mix_FreeChunk(v.tail);
-      v.tail = nullptr;
-      v.loopStarted = true;
-      v.sounding = sounds_.at(name).chunk;
-      v.channel = Mix_PlayChannel(kAnyChannel, v.sounding, kLoopForever);
+    } else if (!voices_.at(name).started) {
+      startIfReady(name);
+    } else {
+      loopFromTheStart(name);
     }
   }
+}
+
+// While the device opens, the sounds asked for count the frames they wait.
+void MixerAudio::waitOneFrame() {
+  for (auto it = voices_.begin(); it != voices_.end();) {
+    if (!timeline_.isPlaying(it->first)) {
+      it = voices_.erase(it);
+    } else {
+      ++it->second.framesWaited;
+      ++it;
+    }
+  }
+}
+
+void MixerAudio::startIfReady(const std::string& name) {
+  Voice& v = voices_.at(name);
+  if (sounds_.contains(name)) {
+    start(name, v);
+  } else if (unplayable_.contains(name)) {
+    voices_.erase(name);
+  } else if (v.wantsStream && music_ == nullptr) {
+    startStream(name, v);
+  } else {
+    if (v.wantsStream) {
+      v.wantsStream = false;
+      requestDecoding(name);
+    }
+    ++v.framesWaited;
+  }
+}
+
+void MixerAudio::loopFromTheStart(const std::string& name) {
+  Voice& v = voices_.at(name);
+  if (!v.loop || v.loopStarted || sounds(v)) return;
+  if (v.tail != nullptr) Mix_FreeChunk(v.tail);
+  v.tail = nullptr;
+  v.loopStarted = true;
+  v.sounding = sounds_.at(name).chunk;
+  v.channel = Mix_PlayChannel(kAnyChannel, v.sounding, kLoopForever);
 }
 
 void MixerAudio::finishLoading() {

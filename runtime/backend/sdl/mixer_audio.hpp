@@ -91,6 +91,9 @@ class MixerAudio : public Audio {
   [[nodiscard]] bool available(const std::string& name, Voice& v);
   void requestDecoding(const std::string& name);
   void startStream(const std::string& name, Voice& v);
+  void waitOneFrame();
+  void startIfReady(const std::string& name);
+  void loopFromTheStart(const std::string& name);
   void takeDecoded();
   void start(const std::string& name, Voice& v);
   void halt(const std::string& name);

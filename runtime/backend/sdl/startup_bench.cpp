@@ -131,6 +131,7 @@ void writeStartupReport(const std::vector<StartupFigures>& runs, std::ostream& o
       << "   each run (ms)\n";
   auto row = [&](const std::string& title, auto value) {
     std::vector<double> values;
+    values.reserve(runs.size());
     for (const StartupFigures& r : runs) values.push_back(value(r));
     out << std::left << std::setw(kTitleWidth) << title << std::right << std::setw(kFigureWidth)
         << median(values) << "  ";
@@ -141,6 +142,7 @@ void writeStartupReport(const std::vector<StartupFigures>& runs, std::ostream& o
     row(kStartupPhases[i].title, [i](const StartupFigures& r) { return r.phases[i]; });
   row("first frame on screen", [](const StartupFigures& r) { return r.firstFrame; });
   std::vector<double> frames;
+  frames.reserve(runs.size());
   for (const StartupFigures& r : runs) frames.push_back(r.firstFrame);
   out << std::setprecision(3) << "first frame " << median(frames) / kMsPerS << " s after start (median of "
       << runs.size() << ")\n";
