@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "runtime/backend/sdl/font_book.hpp"
 #include "runtime/backend/sdl/font_table.hpp"
@@ -185,23 +187,22 @@ TEST_F(ImageCacheTest, ThePicturesAFrameWantsAreMadeTogetherAsEachWouldBeAlone) 
       {"sprBroken 40 20 20 10 1 0", 0, 1, 40, 20, 28},  // the placeholder's dark edge
       {"sprNoArt 60 30 30 15 1 0", 0, 1, 60, 20, 28},
   };
+  std::vector<const ImageInfo*> images;
   for (const auto& c : cases) {
-    const ImageInfo& img = add(c.line);
-    cache_->want(img, c.frame, c.scale);
-    cache_->want(img, c.frame, c.scale);  // named twice, made once
+    images.push_back(&add(c.line));
+    cache_->want(*images.back(), c.frame, c.scale);
+    cache_->want(*images.back(), c.frame, c.scale);  // named twice, made once
   }
   cache_->makeWanted();
   const std::size_t made = cache_->bytes();
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.line);
-    const Look l =
-        look(cache_->get(*manifest_.find(std::string(c.line).substr(0, std::string(c.line).find(' '))),
-                         c.frame, c.scale),
-             0, 0);
-    EXPECT_EQ(l.w, c.width);
-    EXPECT_EQ(l.at.r, c.red);
-    EXPECT_EQ(l.at.b, c.blue);
+  // Width, red and blue of each picture as drawn.
+  std::vector<std::tuple<int, int, int>> expected, drawn;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Look l = look(cache_->get(*images[i], cases[i].frame, cases[i].scale), 0, 0);
+    expected.emplace_back(cases[i].width, cases[i].red, cases[i].blue);
+    drawn.emplace_back(l.w, l.at.r, l.at.b);
   }
+  EXPECT_EQ(drawn, expected);
   EXPECT_EQ(cache_->bytes(), made) << "nothing was made again when drawn";
   EXPECT_EQ(std::count_if(log_.lines().begin(), log_.lines().end(),
                           [](const std::string& l) { return l.find("sprBroken.svg") != std::string::npos; }),
