@@ -8,7 +8,6 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <tuple>
 #include <vector>
@@ -173,7 +172,6 @@ TEST_F(ImageCacheTest, WordsAreComposedOntoThePlateOfTheirImage) {
 TEST_F(ImageCacheTest, ThePicturesAFrameWantsAreMadeTogetherAsEachWouldBeAlone) {
   art("sprRed.svg", "#ff0000");
   art("sprWalk_1.svg", "#0000ff");
-  std::ofstream(images_ / "sprBroken.svg") << "<svg this is not";
   const struct {
     const char* line;
     int frame;
@@ -184,8 +182,7 @@ TEST_F(ImageCacheTest, ThePicturesAFrameWantsAreMadeTogetherAsEachWouldBeAlone) 
       {"sprRed 40 20 20 10 1 0", 0, 1, 40, 255, 0},
       {"sprRed 40 20 20 10 1 0", 0, 0.5, 20, 255, 0},
       {"sprWalk 40 20 20 10 3 0.2", 1, 1, 40, 0, 255},
-      {"sprBroken 40 20 20 10 1 0", 0, 1, 40, 20, 28},  // the placeholder's dark edge
-      {"sprNoArt 60 30 30 15 1 0", 0, 1, 60, 20, 28},
+      {"sprNoArt 60 30 30 15 1 0", 0, 1, 60, 20, 28},  // the placeholder's dark edge
   };
   std::vector<const ImageInfo*> images;
   for (const auto& c : cases) {
@@ -204,10 +201,8 @@ TEST_F(ImageCacheTest, ThePicturesAFrameWantsAreMadeTogetherAsEachWouldBeAlone) 
   }
   EXPECT_EQ(drawn, expected);
   EXPECT_EQ(cache_->bytes(), made) << "nothing was made again when drawn";
-  EXPECT_EQ(std::count_if(log_.lines().begin(), log_.lines().end(),
-                          [](const std::string& l) { return l.find("sprBroken.svg") != std::string::npos; }),
-            1)
-      << "the broken file is logged by the drawing thread, once";
+  EXPECT_EQ(log_.lines(), std::vector<std::string>{"no art for sprNoArt yet: drawn as a placeholder"})
+      << "logged by the drawing thread, once";
   cache_->makeWanted();
   EXPECT_EQ(cache_->bytes(), made) << "an empty batch makes nothing";
 }

@@ -41,13 +41,7 @@ int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOpti
   }
   phases.mark("window");
 
-  DesktopHost host(options.dataDir, options.assetDir / "sounds");
-  manifest.loadFile((options.assetDir / "manifest").string(), host.log.get());
-  DesktopProgram program(*window, host, options.assetDir, launched);
-  phases.mark("assets");
-  host.makeGame(factory, manifest);
-  phases.mark("game");
-
+  // The recording outlives the program, which finishes it when it ends.
   std::ofstream record;
   if (!options.record.empty()) {
     record.open(options.record, std::ios::binary | std::ios::trunc);
@@ -56,6 +50,13 @@ int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOpti
       return kCannotWrite;
     }
   }
+  DesktopHost host(options.dataDir, options.assetDir / "sounds");
+  manifest.loadFile((options.assetDir / "manifest").string(), host.log.get());
+  DesktopProgram program(*window, host, options.assetDir, launched);
+  phases.mark("assets");
+  host.makeGame(factory, manifest);
+  phases.mark("game");
+
   if (!program.start(options.firstScene, options.record.empty() ? nullptr : &record, error)) {
     std::cerr << "nevoria: " << error << '\n';
     return kUnknownScene;
