@@ -5,10 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/services/ini.hpp"
 #include "tests/core/game_harness.hpp"
 
 namespace nevoria::test {
@@ -250,6 +256,182 @@ TEST(SaveFile, AFailedWriteKeepsTheStateInMemoryAndTheOldFile) {
   for (const std::string& l : g.lines("dump log"))
     logged = logged || l.find("disk full") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+// A player's save of some weeks, with a key the game does not know.
+constexpr const char* kWeeksOfPlay =
+    "ini cloud version 40\n"
+    "ini story level 7\n"
+    "ini store balance 5000\n"
+    "ini store traje_santa_verde 1\n"
+    "ini mods theme dark\n";
+
+bool logHas(Game& g, const std::string& text) {
+  for (const std::string& l : g.lines("dump log")) {
+    if (l.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The file is there, but every read fails (a bad sector, say) until the
+// reader heals: the game plays on from the defaults, writes nothing over the
+// file, and the first operation that can read it reads the saved game in
+// before its own steps, so the weeks of coins are still there.
+TEST(SaveFile, AFileThatCannotBeReadIsNeverReplaced) {
+  Game g;
+  g.run(kWeeksOfPlay);
+  const std::string saved = g.file();
+  auto failing = std::make_shared<bool>(true);
+  g.host().store->setReader([failing](const std::filesystem::path& p) {
+    if (*failing) return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Input/output error"};
+    return rt::readIniFile(p);
+  });
+  const int before = g.rewrites();
+  g.run("start\nframes 2");
+  EXPECT_EQ(g.field("Balance"), "80") << "memory plays on from the defaults";
+  g.nevoria().save().obtiene_monedas(10);
+  g.nevoria().save().cambia_skin_santa(2);
+  EXPECT_EQ(g.field("Balance"), "90");
+  EXPECT_EQ(g.file(), saved) << "nothing written over the file";
+  EXPECT_EQ(g.rewrites(), before);
+  int cannotRead = 0;
+  for (const std::string& l : g.lines("dump log")) cannotRead += l.find("cannot read") != std::string::npos;
+  EXPECT_EQ(cannotRead, 1) << "one clear line";
+
+  *failing = false;
+  g.nevoria().save().obtiene_monedas(10);
+  EXPECT_EQ(g.field("Balance"), "5010");
+  EXPECT_EQ(g.field("NivelModoHistoria"), "7");
+  EXPECT_EQ(g.field("TrajeSantaVerde"), "1");
+  EXPECT_EQ(g.field("VERSION"), "41");
+  EXPECT_EQ(g.saved("store/balance"), "5010");
+  EXPECT_EQ(g.saved("story/level"), "7");
+  EXPECT_EQ(g.saved("mods/theme"), "dark");
+  EXPECT_EQ(g.saved("store/no_ads"), "0") << "the keys the file lacked are added as at start-up";
+  EXPECT_TRUE(logHas(g, "can be read again"));
+}
+
+TEST(SaveFile, AReadThatFailsOnceIsTriedAgainAndNothingIsLost) {
+  Game g;
+  g.run(kWeeksOfPlay);
+  auto failures = std::make_shared<int>(1);
+  g.host().store->setReader([failures](const std::filesystem::path& p) {
+    if ((*failures)-- > 0) return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Input/output error"};
+    return rt::readIniFile(p);
+  });
+  g.run("start");
+  EXPECT_EQ(g.field("Balance"), "5000");
+  EXPECT_FALSE(logHas(g, "cannot read"));
+}
+
+// The script's own writes to the save go through the same rule.
+TEST(SaveFile, TheScriptsIniCommandDoesNotWriteOverAFileItCannotRead) {
+  Game g;
+  g.run(kWeeksOfPlay);
+  const std::string saved = g.file();
+  g.host().store->setReader([](const std::filesystem::path&) {
+    return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Permission denied"};
+  });
+  std::string error;
+  rt::ScriptRunner runner(g.host(), std::cout, std::cerr);
+  EXPECT_FALSE(runner.line("ini store balance 1", error));
+  EXPECT_NE(error.find("cannot read config.ini"), std::string::npos) << error;
+  EXPECT_EQ(g.file(), saved);
+}
+
+// A folder where the save should be used to abort every start.
+TEST(SaveFile, AFolderInPlaceOfTheFileStartsTheGameFromDefaults) {
+  Game g;
+  std::filesystem::create_directory(g.host().dataDir() / SaveFile::kFileName);
+  g.run("start\nframes 2");
+  g.nevoria().save().obtiene_monedas(5);
+  EXPECT_EQ(g.field("Balance"), "85");
+  EXPECT_TRUE(std::filesystem::is_directory(g.host().dataDir() / SaveFile::kFileName));
+  EXPECT_TRUE(logHas(g, "it is a folder"));
+}
+
+// One stray byte in a header, or a lost bracket, used to reset the coins to
+// 80 and every purchase to 0 at the next rewrite.
+TEST(SaveFile, ABrokenHeaderCostsNoCoinsAndTheFileIsKeptAsFound) {
+  struct Case {
+    const char* what;
+    const char* header;
+  };
+  for (Case c : {Case{"a lost bracket", "[store\n"}, Case{"a stray byte", "[st\x01ore]\n"},
+                 Case{"a stray byte and no bracket", "[sto\x7fre\r\n"}}) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    const std::string broken = std::string("[cloud]\nversion=12\n") + c.header +
+                               "balance=5000\ntraje_santa_verde=1\nsanta_cup=1\n[mods]\ntheme=dark\n";
+    std::ofstream(g.host().dataDir() / SaveFile::kFileName, std::ios::binary) << broken;
+    g.run("clock 2020-01-05 10:00:00\nstart");
+    EXPECT_EQ(g.field("Balance"), "5000");
+    EXPECT_EQ(g.field("TrajeSantaVerde"), "1");
+    EXPECT_EQ(g.field("SantaCup"), "1");
+    EXPECT_EQ(g.saved("store/balance"), "5000");
+    EXPECT_EQ(g.saved("mods/theme"), "dark");
+    std::vector<std::filesystem::path> copies;
+    for (const auto& e : std::filesystem::directory_iterator(g.host().dataDir())) {
+      if (e.path().filename().string().rfind("config.ini.unreadable-", 0) == 0) copies.push_back(e.path());
+    }
+    ASSERT_EQ(copies.size(), 1U);
+    std::ifstream in(copies[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), broken);
+    EXPECT_TRUE(logHas(g, copies[0].filename().string()));
+  }
+}
+
+// Values are taken as read, within nine digits: no play reaches them, so a
+// stored level of 12 or a negative balance stays, while an edited 1e308
+// is held at 999999999. The file keeps what it holds until the game writes
+// that key.
+TEST(SaveFile, NumbersAreHeldWithinNineDigits) {
+  struct Case {
+    const char* section;
+    const char* key;
+    const char* stored;
+    const char* field;
+    const char* loaded;
+  };
+  for (Case c : {
+           Case{"store", "balance", "1e308", "Balance", "999999999"},
+           Case{"store", "balance", "1e20", "Balance", "999999999"},
+           Case{"store", "balance", "-1e20", "Balance", "-999999999"},
+           Case{"store", "balance", "999999999", "Balance", "999999999"},
+           Case{"store", "balance", "-3", "Balance", "-3"},
+           Case{"story", "level", "12", "NivelModoHistoria", "12"},
+           Case{"xtreme", "score", "5e15", "MejorPuntaje", "999999999"},
+           Case{"cloud", "version", "1e300", "VERSION", "999999999"},
+           Case{"rewards", "day", "-1e12", "RewardDay", "-999999999"},
+           Case{"store", "no_ads", "1e308", "NoAds", "1"},
+       }) {
+    Game g;
+    g.run(std::string("ini ") + c.section + " " + c.key + " " + c.stored + "\nini mods big 1e308\nstart");
+    const std::string where = std::string(c.section) + "/" + c.key + "=" + c.stored;
+    EXPECT_EQ(g.field(c.field), c.loaded) << where;
+    EXPECT_EQ(g.saved("mods/big"), "1e+308") << "unknown keys stay untouched";
+  }
+  Game g;
+  g.run("ini store balance 1e308\nstart");
+  EXPECT_EQ(g.saved("store/balance"), "1e+308") << "read, not written back";
+  g.nevoria().save().obtiene_monedas(1);
+  EXPECT_EQ(g.saved("store/balance"), "1000000000");
+}
+
+// A kill during a write leaves a temporary file; the next start clears away
+// the store's own, and nothing else.
+TEST(SaveFile, TheStartClearsAwayWhatAnInterruptedSaveLeft) {
+  Game g;
+  const std::filesystem::path dir = g.host().dataDir();
+  for (const char* name :
+       {".config.ini.tmp-q1W2e3", ".config.ini.tmp-ZZZZZZ", ".notifications.txt.tmp-q1W2e3"}) {
+    std::ofstream(dir / name) << "[cloud]\nver";
+  }
+  g.run("start");
+  EXPECT_FALSE(std::filesystem::exists(dir / ".config.ini.tmp-q1W2e3"));
+  EXPECT_FALSE(std::filesystem::exists(dir / ".config.ini.tmp-ZZZZZZ"));
+  EXPECT_TRUE(std::filesystem::exists(dir / ".notifications.txt.tmp-q1W2e3"));
+  EXPECT_EQ(g.saved("store/balance"), "80");
 }
 
 TEST(DateText, IsDayMonthYearWithASlashAfterEachAndNoLeadingZeros) {
