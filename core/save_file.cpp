@@ -169,6 +169,12 @@ std::optional<rt::DateTime> DateTextPieces::date() const {
   return rt::DateTime{*y, *m, *d, 0, 0, 0};
 }
 
+std::vector<SavedKeyName> savedKeyNames() {
+  std::vector<SavedKeyName> out;
+  for (const SavedKey& k : kSavedKeys) out.push_back({k.section, k.key});
+  return out;
+}
+
 double rewardCoins(double day) {
   const double d =
       std::isfinite(day) ? std::clamp(std::floor(day), kFirstStreakDay, kLastStreakDay) : kFirstStreakDay;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/services/calendar.hpp"
 
@@ -40,6 +41,13 @@ struct DateTextPieces {
   [[nodiscard]] std::optional<rt::DateTime> date() const;
 };
 DateTextPieces splitDateText(const std::string& text);
+
+/// The section and key of every saved field, in the order the loader visits them.
+struct SavedKeyName {
+  const char* section;
+  const char* key;
+};
+std::vector<SavedKeyName> savedKeyNames();
 
 /// Coins of a daily-reward streak day (5 per day, days 1 to 5; a day outside
 /// them, from an edited file, counts as the nearest of them).

@@ -42,8 +42,8 @@ bool parseFrameEvents(const std::vector<std::string>& w, std::size_t first, Inpu
     if (auto kind = kTouchKinds.find(w[i]); kind != kTouchKinds.end()) {
       long long n = 0;
       double x = 0, y = 0;
-      if (i + 3 >= w.size() || !toInt(w[i + 1], n, 0, kLargestScriptInt) || !toNumber(w[i + 2], x) ||
-          !toNumber(w[i + 3], y)) {
+      if (i + 3 >= w.size() || !toInt(w[i + 1], n, 0, kLargestScriptInt) || !toCoordinate(w[i + 2], x) ||
+          !toCoordinate(w[i + 3], y)) {
         return error = kFrameUsage, false;
       }
       frame.touches.push_back(TouchEvent{static_cast<int>(n), kind->second, x, y});

@@ -238,7 +238,7 @@ bool ScriptRunner::until(const Call& call) {
 
 bool ScriptRunner::tap(const Call& call) {
   double x = 0, y = 0;
-  if (!call.args(2) || !toNumber(call.w[1], x) || !toNumber(call.w[2], y))
+  if (!call.args(2) || !toCoordinate(call.w[1], x) || !toCoordinate(call.w[2], y))
     return call.fail("tap: expected X Y");
   return queueTap(x, y);
 }
@@ -270,7 +270,7 @@ bool ScriptRunner::tapObject(const Call& call) {
 // `hold X Y` presses touch 0, `move X Y` moves it.
 bool ScriptRunner::holdOrMove(const Call& call) {
   double x = 0, y = 0;
-  if (!call.args(2) || !toNumber(call.w[1], x) || !toNumber(call.w[2], y)) {
+  if (!call.args(2) || !toCoordinate(call.w[1], x) || !toCoordinate(call.w[2], y)) {
     return call.fail(call.w[0] + ": expected X Y");
   }
   const auto kind = call.w[0] == "hold" ? TouchEvent::Kind::Press : TouchEvent::Kind::Move;
@@ -281,8 +281,8 @@ bool ScriptRunner::holdOrMove(const Call& call) {
 bool ScriptRunner::touch(const Call& call) {
   long long n = 0;
   double x = 0, y = 0;
-  if (!call.args(3) || !toInt(call.w[1], n, 0, kLargestScriptInt) || !toNumber(call.w[2], x) ||
-      !toNumber(call.w[3], y)) {
+  if (!call.args(3) || !toInt(call.w[1], n, 0, kLargestScriptInt) || !toCoordinate(call.w[2], x) ||
+      !toCoordinate(call.w[3], y)) {
     return call.fail("touch: expected N X Y");
   }
   auto& q = touchQueue_[static_cast<int>(n)];
@@ -344,7 +344,7 @@ bool ScriptRunner::adEvent(const Call& call) {
 bool ScriptRunner::create(const Call& call) {
   const Words& w = call.w;
   double x = 0, y = 0;
-  if (!call.args(3) || !toNumber(w[2], x) || !toNumber(w[3], y))
+  if (!call.args(3) || !toCoordinate(w[2], x) || !toCoordinate(w[3], y))
     return call.fail("create: expected CLASS X Y");
   if (!needStarted(call.error)) return false;
   if (classArg(call, w[1]) == nullptr) return false;

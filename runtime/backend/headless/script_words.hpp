@@ -24,10 +24,14 @@ inline bool toInt(const std::string& s, long long& out, long long lo, long long 
   return out >= lo && out <= hi;  // the ends may round in a double
 }
 
-/// Any number.
-inline bool toNumber(const std::string& s, double& out) {
+/// The farthest a script may place a point or an instance, in pixels: far
+/// beyond any scene, near enough that the engine's arithmetic stays exact.
+constexpr double kLargestCoordinate = 1e6;
+
+/// A position in pixels, within ±kLargestCoordinate.
+inline bool toCoordinate(const std::string& s, double& out) {
   auto v = parseNumber(s);
-  if (!v) return false;
+  if (!v || std::fabs(*v) > kLargestCoordinate) return false;
   out = *v;
   return true;
 }
