@@ -139,14 +139,25 @@ TEST(SaveFile, ReadRules) {
     const char* loaded;
   };
   for (Case c : {
-           Case{"preferences", "sound", "7", "SOUND", "1"}, Case{"preferences", "sound", "0", "SOUND", "0"},
-           Case{"store", "levels", "2", "Niveles", "1"}, Case{"store", "santa_cup", "-1", "SantaCup", "1"},
+           Case{"preferences", "sound", "7", "SOUND", "1"},
+           Case{"preferences", "sound", "0", "SOUND", "0"},
+           Case{"store", "levels", "2", "Niveles", "1"},
+           Case{"store", "santa_cup", "-1", "SantaCup", "1"},
            Case{"rewards", "collected", "0.5", "RewardCollected", "1"},
            Case{"store", "balance", "-3", "Balance", "-3"},          // balance is no flag
            Case{"story", "level", "12", "NivelModoHistoria", "12"},  // no range test
            Case{"rewards", "day", "9", "RewardDay", "9"},
            Case{"preferences", "language", "de", "LANGUAGE", "de"},  // texts unchanged
            Case{"store", "balance", "lots", "Balance", "80"},        // no number: the default
+           // Within nine digits, which no play reaches: an edited 1e308 is held there.
+           Case{"store", "balance", "1e308", "Balance", "999999999"},
+           Case{"store", "balance", "1e20", "Balance", "999999999"},
+           Case{"store", "balance", "-1e20", "Balance", "-999999999"},
+           Case{"store", "balance", "999999999", "Balance", "999999999"},
+           Case{"xtreme", "score", "5e15", "MejorPuntaje", "999999999"},
+           Case{"cloud", "version", "1e300", "VERSION", "999999999"},
+           Case{"rewards", "day", "-1e12", "RewardDay", "-999999999"},
+           Case{"store", "no_ads", "1e308", "NoAds", "1"},
        }) {
     Game g;
     g.run(std::string("ini ") + c.section + " " + c.key + " " + c.stored + "\nstart");
@@ -381,41 +392,16 @@ TEST(SaveFile, ABrokenHeaderCostsNoCoinsAndTheFileIsKeptAsFound) {
   }
 }
 
-// Values are taken as read, within nine digits: no play reaches them, so a
-// stored level of 12 or a negative balance stays, while an edited 1e308
-// is held at 999999999. The file keeps what it holds until the game writes
-// that key.
-TEST(SaveFile, NumbersAreHeldWithinNineDigits) {
-  struct Case {
-    const char* section;
-    const char* key;
-    const char* stored;
-    const char* field;
-    const char* loaded;
-  };
-  for (Case c : {
-           Case{"store", "balance", "1e308", "Balance", "999999999"},
-           Case{"store", "balance", "1e20", "Balance", "999999999"},
-           Case{"store", "balance", "-1e20", "Balance", "-999999999"},
-           Case{"store", "balance", "999999999", "Balance", "999999999"},
-           Case{"store", "balance", "-3", "Balance", "-3"},
-           Case{"story", "level", "12", "NivelModoHistoria", "12"},
-           Case{"xtreme", "score", "5e15", "MejorPuntaje", "999999999"},
-           Case{"cloud", "version", "1e300", "VERSION", "999999999"},
-           Case{"rewards", "day", "-1e12", "RewardDay", "-999999999"},
-           Case{"store", "no_ads", "1e308", "NoAds", "1"},
-       }) {
-    Game g;
-    g.run(std::string("ini ") + c.section + " " + c.key + " " + c.stored + "\nini mods big 1e308\nstart");
-    const std::string where = std::string(c.section) + "/" + c.key + "=" + c.stored;
-    EXPECT_EQ(g.field(c.field), c.loaded) << where;
-    EXPECT_EQ(g.saved("mods/big"), "1e+308") << "unknown keys stay untouched";
-  }
+// The clamp is in memory only: the file keeps what it holds until the game
+// writes that key, and a key the game does not know is never touched.
+TEST(SaveFile, AHeldNumberStaysInTheFileUntilTheGameWritesIt) {
   Game g;
-  g.run("ini store balance 1e308\nstart");
+  g.run("ini store balance 1e308\nini mods big 1e308\nstart");
+  EXPECT_EQ(g.field("Balance"), "999999999");
   EXPECT_EQ(g.saved("store/balance"), "1e+308") << "read, not written back";
   g.nevoria().save().obtiene_monedas(1);
   EXPECT_EQ(g.saved("store/balance"), "1000000000");
+  EXPECT_EQ(g.saved("mods/big"), "1e+308");
 }
 
 // A kill during a write leaves a temporary file; the next start clears away
