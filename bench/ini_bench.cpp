@@ -3,8 +3,9 @@
 // prints the fitted curve).
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -31,8 +32,11 @@ void IniParse(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
 }
 BENCHMARK(IniParse)
-    ->RangeMultiplier(10)
-    ->Range(100, 100000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Arg(100000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
@@ -61,8 +65,11 @@ void IniOperation(benchmark::State& state) {
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(IniOperation)
-    ->RangeMultiplier(10)
-    ->Range(100, 100000)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Arg(50000)
+    ->Arg(100000)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 

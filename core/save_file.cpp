@@ -171,6 +171,7 @@ std::optional<rt::DateTime> DateTextPieces::date() const {
 
 std::vector<SavedKeyName> savedKeyNames() {
   std::vector<SavedKeyName> out;
+  out.reserve(kSavedKeys.size());
   for (const SavedKey& k : kSavedKeys) out.push_back({k.section, k.key});
   return out;
 }

@@ -2,6 +2,7 @@
 // writer writes so that it reads back the same, whole; and any text or
 // number the game sets reads back exactly.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,10 +19,8 @@ namespace {
 // one, so the order may differ).
 bool sameValues(const rt::IniDocument& a, const rt::IniDocument& b) {
   if (a.entries().size() != b.entries().size()) return false;
-  for (const auto& e : a.entries()) {
-    if (b.text(e.section, e.key) != e.value) return false;
-  }
-  return true;
+  return std::all_of(a.entries().begin(), a.entries().end(),
+                     [&b](const rt::IniDocument::Entry& e) { return b.text(e.section, e.key) == e.value; });
 }
 
 }  // namespace

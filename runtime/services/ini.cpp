@@ -149,6 +149,10 @@ std::string indexKey(std::string_view section, std::string_view key) {
 IniDocument IniDocument::parse(std::string_view text) {
   IniDocument doc;
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+  // Room for a key a line, so a long file is read without growing the index again and again.
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  doc.entries_.reserve(lines);
+  doc.index_.reserve(lines);
   std::string section;
   bool inSection = false;  // keys before the first good header are skipped
   while (!text.empty()) {
@@ -282,6 +286,44 @@ bool atomicWriteFile(const std::filesystem::path& path, std::string_view content
 
 // ---- reading from disk ------------------------------------------------------
 
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
+
+std::string tooLarge() {
+  return "it is larger than " + std::to_string(IniStore::kMaxFileBytes / kMegabyte) + " MB";
+}
+
+// Reads an open regular file whole, up to the cap; `size` is only where to
+// start, since the file may grow meanwhile.
+void readAllOf(int fd, std::size_t size, IniRead& r) {
+  std::string content(size, '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == content.size()) {
+      if (content.size() > IniStore::kMaxFileBytes) break;
+      content.resize(std::min(content.size() * 2 + 4096, IniStore::kMaxFileBytes + 1));
+    }
+    const ssize_t n = ::read(fd, content.data() + have, content.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.why = std::strerror(errno);
+      return;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  if (have > IniStore::kMaxFileBytes) {
+    r.why = tooLarge();
+    return;
+  }
+  content.resize(have);
+  r.status = IniRead::Status::Read;
+  r.content = std::move(content);
+}
+
+}  // namespace
+
 IniRead readIniFile(const std::filesystem::path& path) {
   IniRead r;
   // Non-blocking, so a FIFO standing in the file's place never hangs the game.
@@ -302,34 +344,9 @@ IniRead readIniFile(const std::filesystem::path& path) {
   } else if (!S_ISREG(st.st_mode)) {
     r.why = "it is not a regular file";
   } else if (static_cast<std::uintmax_t>(st.st_size) > IniStore::kMaxFileBytes) {
-    r.why = "it is larger than " + std::to_string(IniStore::kMaxFileBytes / (1024 * 1024)) + " MB";
+    r.why = tooLarge();
   } else {
-    // The size is read again as the bytes come: the file may grow meanwhile.
-    std::string content(static_cast<std::size_t>(st.st_size), '\0');
-    std::size_t have = 0;
-    bool failed = false;
-    for (;;) {
-      if (have == content.size()) {
-        if (content.size() > IniStore::kMaxFileBytes) break;
-        content.resize(std::min(content.size() * 2 + 4096, IniStore::kMaxFileBytes + 1));
-      }
-      const ssize_t n = ::read(fd, content.data() + have, content.size() - have);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        failed = true;
-        r.why = std::strerror(errno);
-        break;
-      }
-      if (n == 0) break;
-      have += static_cast<std::size_t>(n);
-    }
-    content.resize(have);
-    if (!failed && have > IniStore::kMaxFileBytes) {
-      r.why = "it is larger than " + std::to_string(IniStore::kMaxFileBytes / (1024 * 1024)) + " MB";
-    } else if (!failed) {
-      r.status = IniRead::Status::Read;
-      r.content = std::move(content);
-    }
+    readAllOf(fd, static_cast<std::size_t>(st.st_size), r);
   }
   ::close(fd);
   return r;

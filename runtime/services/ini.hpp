@@ -81,7 +81,7 @@ IniRead readIniFile(const std::filesystem::path& path);
 class IniStore {
  public:
   /// Far above any real save (under 1 KB), far below what hurts a phone.
-  static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+  static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
   /// Copies of files read only in part kept beside them, newest first.
   static constexpr std::size_t kKeptCopies = 3;
 
