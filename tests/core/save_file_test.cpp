@@ -404,6 +404,19 @@ TEST(SaveFile, AHeldNumberStaysInTheFileUntilTheGameWritesIt) {
   EXPECT_EQ(g.saved("mods/big"), "1e+308");
 }
 
+// What the player sees of an edited balance: the store's coin count is nine
+// digits, not 309.
+TEST(SaveFile, TheStoreShowsAnEditedHugeBalanceAsNineDigits) {
+  Game g;
+  g.run("ini store balance 1e308\nstart\nframes 1\ngoto rTienda\nframes 2");
+  bool shown = false;
+  for (const std::string& t : g.lines("dump texts")) {
+    shown = shown || t.find(" \"999999999\"") != std::string::npos;
+    EXPECT_EQ(t.find("1000000000"), std::string::npos) << t;
+  }
+  EXPECT_TRUE(shown) << "the coin count";
+}
+
 // A kill during a write leaves a temporary file; the next start clears away
 // the store's own, and nothing else.
 TEST(SaveFile, TheStartClearsAwayWhatAnInterruptedSaveLeft) {
