@@ -236,12 +236,22 @@ void SaveFile::readKeys(rt::IniFile& file) {
   }
 }
 
+// The language, the sound and the best score are set by the caller before
+// the operation; a session that reads the saved game in must not undo that.
 void SaveFile::cambiar_idioma() {
-  session([&](rt::IniFile& file) { file.writeString(kPreferences, "language", state_.LANGUAGE); });
+  const std::string chosen = state_.LANGUAGE;
+  session([&](rt::IniFile& file) {
+    state_.LANGUAGE = chosen;
+    file.writeString(kPreferences, "language", state_.LANGUAGE);
+  });
 }
 
 void SaveFile::cambiar_sonido() {
-  session([&](rt::IniFile& file) { file.writeReal(kPreferences, "sound", state_.SOUND == 1 ? 1 : 0); });
+  const double chosen = state_.SOUND;
+  session([&](rt::IniFile& file) {
+    state_.SOUND = chosen;
+    file.writeReal(kPreferences, "sound", state_.SOUND == 1 ? 1 : 0);
+  });
 }
 
 void SaveFile::compras(const std::string& item, double price) {
@@ -265,8 +275,12 @@ void SaveFile::obtiene_monedas(double amount) {
   });
 }
 
+// A best score set while the file could not be read was measured against
+// the defaults: the saved one may be better still.
 void SaveFile::puntos_trineo_extremo() {
+  const double best = state_.MejorPuntaje;
   session([&](rt::IniFile& file) {
+    state_.MejorPuntaje = std::max(best, state_.MejorPuntaje);
     file.writeReal(kXtreme, "score", state_.MejorPuntaje);
     raiseRevision(file);
   });

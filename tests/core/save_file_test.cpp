@@ -284,6 +284,19 @@ bool logHas(Game& g, const std::string& text) {
   return false;
 }
 
+// Makes every read of the save fail (an I/O error) while the count it
+// returns is above 0, counting down one a read; a large count fails for good.
+std::shared_ptr<int> failReads(Game& g, int reads) {
+  auto left = std::make_shared<int>(reads);
+  g.host().store->setReader([left](const std::filesystem::path& p) {
+    if (*left <= 0) return rt::readIniFile(p);
+    --*left;
+    return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Input/output error"};
+  });
+  return left;
+}
+constexpr int kEveryRead = 1 << 30;
+
 // The file is there, but every read fails (a bad sector, say) until the
 // reader heals: the game plays on from the defaults, writes nothing over the
 // file, and the first operation that can read it reads the saved game in
@@ -292,11 +305,7 @@ TEST(SaveFile, AFileThatCannotBeReadIsNeverReplaced) {
   Game g;
   g.run(kWeeksOfPlay);
   const std::string saved = g.file();
-  auto failing = std::make_shared<bool>(true);
-  g.host().store->setReader([failing](const std::filesystem::path& p) {
-    if (*failing) return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Input/output error"};
-    return rt::readIniFile(p);
-  });
+  auto failing = failReads(g, kEveryRead);
   const int before = g.rewrites();
   g.run("start\nframes 2");
   EXPECT_EQ(g.field("Balance"), "80") << "memory plays on from the defaults";
@@ -309,7 +318,7 @@ TEST(SaveFile, AFileThatCannotBeReadIsNeverReplaced) {
   for (const std::string& l : g.lines("dump log")) cannotRead += l.find("cannot read") != std::string::npos;
   EXPECT_EQ(cannotRead, 1) << "one clear line";
 
-  *failing = false;
+  *failing = 0;
   g.nevoria().save().obtiene_monedas(10);
   EXPECT_EQ(g.field("Balance"), "5010");
   EXPECT_EQ(g.field("NivelModoHistoria"), "7");
@@ -322,14 +331,43 @@ TEST(SaveFile, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_TRUE(logHas(g, "can be read again"));
 }
 
+// What the player chose while the file could not be read counts over what
+// the read-in brings back: a language or sound just switched, a better score.
+TEST(SaveFile, AnOperationThatReadsTheSaveInKeepsWhatItsCallerSet) {
+  struct Case {
+    const char* what;
+    std::function<void(SaveFile&, GameState&)> op;
+    const char* key;
+    const char* value;
+  };
+  const std::vector<Case> cases = {
+      {"language", [](SaveFile& s, GameState& st) { st.LANGUAGE = "es", s.cambiar_idioma(); },
+       "preferences/language", "es"},
+      {"sound", [](SaveFile& s, GameState& st) { st.SOUND = 0, s.cambiar_sonido(); }, "preferences/sound",
+       "0"},
+      {"a better score", [](SaveFile& s, GameState& st) { st.MejorPuntaje = 70, s.puntos_trineo_extremo(); },
+       "xtreme/score", "70"},
+      {"a score below the saved best",
+       [](SaveFile& s, GameState& st) { st.MejorPuntaje = 30, s.puntos_trineo_extremo(); }, "xtreme/score",
+       "55"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    g.run(std::string(kWeeksOfPlay) + "ini xtreme score 55\nini preferences language en\n");
+    auto failing = failReads(g, kEveryRead);
+    g.run("start");
+    *failing = 0;
+    c.op(g.nevoria().save(), g.state());
+    EXPECT_EQ(g.saved(c.key), c.value);
+    EXPECT_EQ(g.saved("store/balance"), "5000");
+  }
+}
+
 TEST(SaveFile, AReadThatFailsOnceIsTriedAgainAndNothingIsLost) {
   Game g;
   g.run(kWeeksOfPlay);
-  auto failures = std::make_shared<int>(1);
-  g.host().store->setReader([failures](const std::filesystem::path& p) {
-    if ((*failures)-- > 0) return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Input/output error"};
-    return rt::readIniFile(p);
-  });
+  failReads(g, 1);
   g.run("start");
   EXPECT_EQ(g.field("Balance"), "5000");
   EXPECT_FALSE(logHas(g, "cannot read"));
@@ -340,9 +378,7 @@ TEST(SaveFile, TheScriptsIniCommandDoesNotWriteOverAFileItCannotRead) {
   Game g;
   g.run(kWeeksOfPlay);
   const std::string saved = g.file();
-  g.host().store->setReader([](const std::filesystem::path&) {
-    return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Permission denied"};
-  });
+  failReads(g, kEveryRead);
   std::string error;
   rt::ScriptRunner runner(g.host(), std::cout, std::cerr);
   EXPECT_FALSE(runner.line("ini store balance 1", error));
