@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -277,11 +278,15 @@ constexpr const char* kWeeksOfPlay =
     "ini store traje_santa_verde 1\n"
     "ini mods theme dark\n";
 
+// How many lines of the log hold `text`.
+long logLines(Game& g, const std::string& text) {
+  const std::vector<std::string> log = g.lines("dump log");
+  return std::count_if(log.begin(), log.end(),
+                       [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
 bool logHas(Game& g, const std::string& text) {
-  for (const std::string& l : g.lines("dump log")) {
-    if (l.find(text) != std::string::npos) return true;
-  }
-  return false;
+  return logLines(g, text) > 0;
 }
 
 // Makes every read of the save fail (an I/O error) while the count it
@@ -314,9 +319,7 @@ TEST(SaveFile, AFileThatCannotBeReadIsNeverReplaced) {
   EXPECT_EQ(g.field("Balance"), "90");
   EXPECT_EQ(g.file(), saved) << "nothing written over the file";
   EXPECT_EQ(g.rewrites(), before);
-  int cannotRead = 0;
-  for (const std::string& l : g.lines("dump log")) cannotRead += l.find("cannot read") != std::string::npos;
-  EXPECT_EQ(cannotRead, 1) << "one clear line";
+  EXPECT_EQ(logLines(g, "cannot read"), 1) << "one clear line";
 
   *failing = 0;
   g.nevoria().save().obtiene_monedas(10);
