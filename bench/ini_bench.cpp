@@ -25,20 +25,19 @@ std::string paddedSave(std::int64_t keys) {
   return text;
 }
 
+// Saves of 1000 to 100000 keys, the time fitted to a line.
+void keyCounts(benchmark::internal::Benchmark* b) {
+  for (const std::int64_t keys : {1000, 10000, 20000, 50000, 100000}) b->Arg(keys);
+  b->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
+}
+
 void IniParse(benchmark::State& state) {
   const std::string text = paddedSave(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(rt::IniDocument::parse(text));
   state.SetComplexityN(state.range(0));
   state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
 }
-BENCHMARK(IniParse)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IniParse)->Apply(keyCounts);
 
 // One operation of the game: open, one write, close (read, parse, lookup,
 // serialise, rewrite). The rewrite skips the disk flush, which would only
@@ -64,13 +63,6 @@ void IniOperation(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
   std::filesystem::remove_all(folder);
 }
-BENCHMARK(IniOperation)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(50000)
-    ->Arg(100000)
-    ->Complexity(benchmark::oN)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(IniOperation)->Apply(keyCounts);
 
 }  // namespace
