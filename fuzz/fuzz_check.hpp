@@ -19,12 +19,26 @@ inline void check(bool ok, const char* what) {
   std::abort();
 }
 
-/// A fresh folder under the system's temporary folder for this process.
-inline std::filesystem::path scratchFolder(const char* name) {
-  std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-  check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder");
-  return pattern;
-}
+/// A fresh folder under the system's temporary folder for this process,
+/// removed with everything in it when the process ends.
+class ScratchFolder {
+ public:
+  explicit ScratchFolder(const char* name) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
+    check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder");
+    path_ = pattern;
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  ~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 /// Empties a folder, keeping the folder itself.
 inline void emptyFolder(const std::filesystem::path& folder) {

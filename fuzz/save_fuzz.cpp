@@ -34,7 +34,7 @@ class NumberFields : public rt::FieldSink {
 };
 
 struct World {
-  World() : dir(fuzz::scratchFolder("nevoria-save-fuzz")), host(nevoria::makeNevoria, dir, manifest, false) {
+  World() : host(nevoria::makeNevoria, scratch.path(), manifest, false) {
     host.store->setStamp([] { return "20261225-000000"; });
     // Plain writes: the loader is under test here, not the disk's flushes.
     host.store->setWriter([](const std::filesystem::path& p, std::string_view content, std::string*) {
@@ -44,7 +44,7 @@ struct World {
     });
     for (const auto& k : nevoria::savedKeyNames()) saved[{k.section, k.key}] = true;
   }
-  std::filesystem::path dir;
+  fuzz::ScratchFolder scratch{"nevoria-save-fuzz"};
   rt::Manifest manifest;
   rt::HeadlessHost host;
   std::map<Name, bool> saved;
@@ -54,10 +54,10 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static World world;
-  fuzz::emptyFolder(world.dir);
+  fuzz::emptyFolder(world.scratch.path());
   const std::string input(reinterpret_cast<const char*>(data), size);
   {
-    std::ofstream out(world.dir / nevoria::SaveFile::kFileName, std::ios::binary);
+    std::ofstream out(world.scratch.path() / nevoria::SaveFile::kFileName, std::ios::binary);
     out << input;
   }
   auto& game = static_cast<nevoria::Nevoria&>(world.host.app());

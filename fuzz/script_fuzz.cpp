@@ -18,10 +18,8 @@ namespace {
 constexpr long long kFramesPerRun = 120;
 
 struct World {
-  World() : dir(fuzz::scratchFolder("nevoria-script-fuzz")) {
-    manifest.loadFile(std::string(NEVORIA_ASSET_DIR) + "/manifest", nullptr);
-  }
-  std::filesystem::path dir;
+  World() { manifest.loadFile(std::string(NEVORIA_ASSET_DIR) + "/manifest", nullptr); }
+  fuzz::ScratchFolder scratch{"nevoria-script-fuzz"};
   rt::Manifest manifest;
 };
 
@@ -29,8 +27,8 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static World world;
-  fuzz::emptyFolder(world.dir);
-  rt::HeadlessHost host(nevoria::makeNevoria, world.dir, world.manifest, false);
+  fuzz::emptyFolder(world.scratch.path());
+  rt::HeadlessHost host(nevoria::makeNevoria, world.scratch.path(), world.manifest, false);
   std::ostringstream out;
   std::ostringstream err;
   rt::ScriptRunner runner(host, out, err);
