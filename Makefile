@@ -9,10 +9,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth emscripten node-acorn chromium firefox-esr \
+  xvfb xauth emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev \
   $(shell cat assets/packages 2>/dev/null)
 
-.PHONY: run test deps build build-asan web-check bench install clean format
+.PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check bench install clean format
 
 run: deps build
 	./build/nevoria
@@ -21,6 +21,7 @@ test: deps build build-asan
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -LE window
 	cd build-asan && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -L window
 	$(MAKE) web-check
+	$(MAKE) fuzz-check
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -46,12 +47,52 @@ build-asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNEVORIA_SANITIZE=ON > /dev/null
 	cmake --build build-asan -j $(JOBS)
 
+# The libFuzzer targets of fuzz/ (clang, ASan and UBSan), in their own build folder.
+FUZZ_TARGETS := ini_fuzz save_fuzz script_fuzz
+FUZZ_SECONDS ?= 180
+FUZZ_CHECK_SECONDS ?= 8
+# The save target keeps one game for all its runs, so its memory use is not
+# balanced run by run; leaks are left to the others, which make a game each run.
+FUZZ_FLAGS = $$(case $$t in save_fuzz) echo -detect_leaks=0;; esac)
+
+build-fuzz:
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DNEVORIA_FUZZ=ON -DNEVORIA_SDL=OFF > /dev/null
+	cmake --build build-fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+
+# Each target for FUZZ_SECONDS, side by side, one core each; what they find
+# grows build-fuzz/corpus/, crashes land in build-fuzz/artifacts/.
+fuzz: deps build-fuzz
+	@mkdir -p build-fuzz/artifacts
+	@pids=""; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/$$t.dict $(FUZZ_FLAGS) \
+	    -artifact_prefix=build-fuzz/artifacts/$$t- build-fuzz/corpus/$$t fuzz/corpus/$$t \
+	    > build-fuzz/$$t.log 2>&1 & pids="$$pids $$!"; \
+	done; status=0; for p in $$pids; do wait $$p || status=1; done; \
+	for t in $(FUZZ_TARGETS); do echo "$$t: $$(grep -E '^#[0-9]+' build-fuzz/$$t.log | tail -1)"; done; \
+	exit $$status
+
+# Each target over the corpus in the repository (every crash once found is
+# kept there), then a few seconds of new inputs; part of make test.
+fuzz-check: build-fuzz
+	@for t in $(FUZZ_TARGETS); do \
+	  scratch=$$(mktemp -d) || exit 1; \
+	  build-fuzz/fuzz/$$t -max_total_time=$(FUZZ_CHECK_SECONDS) -dict=fuzz/$$t.dict -print_final_stats=0 \
+	    $(FUZZ_FLAGS) \
+	    -artifact_prefix=$$scratch/ $$scratch fuzz/corpus/$$t > $$scratch.log 2>&1 \
+	    || { cat $$scratch.log; ls $$scratch/crash-* $$scratch/leak-* $$scratch/timeout-* 2>/dev/null; exit 1; }; \
+	  echo "$$t: $$(grep -E '^#[0-9]+' $$scratch.log | tail -1)"; \
+	  rm -rf $$scratch $$scratch.log; \
+	done
+
 # Everything but the SDL backend and app/ must also compile for the web build.
 web-check:
 	@NODE_PATH=/usr/share/nodejs bash tools/web-check.sh
 
 bench: build
 	./build/nevoria --bench stress --instances 400 --frames 3000
+	@if [ -x build/nevoria_bench ]; then ./build/nevoria_bench --benchmark_filter=Ini; fi
 
 install: build
 	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria
@@ -64,4 +105,4 @@ format:
 	git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan build-fuzz

@@ -200,8 +200,12 @@ int runHeadless(const Options& o) {
     if (o.script == "-") {
       status = runner.run(std::cin);
     } else {
+      std::error_code ec;
       std::ifstream in(o.script);
-      if (!in) {
+      if (fs::is_directory(o.script, ec)) {
+        std::cerr << "nevoria: cannot read script " << o.script << ": it is a folder\n";
+        status = kUsageError;
+      } else if (!in) {
         std::cerr << "nevoria: cannot read script " << o.script << '\n';
         status = kUsageError;
       } else {

@@ -129,6 +129,12 @@ std::optional<int> datePiece(const std::string& piece) {
 // Marks a number read where a number key holds no number (or nothing).
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
+// A number of the file, held within what the game can show.
+double readNumber(const rt::IniFile& file, const char* section, const char* key, double fallback) {
+  const double v = file.readReal(section, key, fallback);
+  return std::isnan(v) ? v : std::clamp(v, -SaveFile::kLargestNumber, SaveFile::kLargestNumber);
+}
+
 }  // namespace
 
 // ---- Date text ----------------------------------------------------------------
@@ -163,6 +169,13 @@ std::optional<rt::DateTime> DateTextPieces::date() const {
   return rt::DateTime{*y, *m, *d, 0, 0, 0};
 }
 
+std::vector<SavedKeyName> savedKeyNames() {
+  std::vector<SavedKeyName> out;
+  out.reserve(kSavedKeys.size());
+  for (const SavedKey& k : kSavedKeys) out.push_back({k.section, k.key});
+  return out;
+}
+
 double rewardCoins(double day) {
   const double d =
       std::isfinite(day) ? std::clamp(std::floor(day), kFirstStreakDay, kLastStreakDay) : kFirstStreakDay;
@@ -180,8 +193,27 @@ void SaveFile::raiseRevision(rt::IniFile& file) {
   file.writeReal(kCloud, "version", state_.VERSION);
 }
 
-void SaveFile::carga_configuracion() {
+void SaveFile::session(const std::function<void(rt::IniFile&)>& steps) {
   rt::IniFile file(engine_.store(), kFileName);
+  if (behind_ && file.readable()) {
+    engine_.log().line(std::string(kFileName) + " can be read again: the saved game is read in");
+    readKeys(file);
+    behind_ = false;
+  }
+  steps(file);
+}
+
+void SaveFile::carga_configuracion() {
+  if (!swept_) {
+    engine_.store().removeStaleTemporaries(kFileName);
+    swept_ = true;
+  }
+  rt::IniFile file(engine_.store(), kFileName);
+  readKeys(file);
+  behind_ = !file.readable();
+}
+
+void SaveFile::readKeys(rt::IniFile& file) {
   for (const SavedKey& k : kSavedKeys) {
     if (k.rule == ReadRule::Text) {
       std::string& field = state_.*k.text;
@@ -194,7 +226,7 @@ void SaveFile::carga_configuracion() {
       continue;
     }
     double& field = state_.*k.number;
-    const double read = file.readReal(k.section, k.key, kNoNumber);
+    const double read = readNumber(file, k.section, k.key, kNoNumber);
     if (std::isnan(read)) {
       field = k.numberDefault;
       file.writeReal(k.section, k.key, field);
@@ -204,67 +236,86 @@ void SaveFile::carga_configuracion() {
   }
 }
 
+// The language, the sound and the best score are set by the caller before
+// the operation; a session that reads the saved game in must not undo that.
 void SaveFile::cambiar_idioma() {
-  rt::IniFile file(engine_.store(), kFileName);
-  file.writeString(kPreferences, "language", state_.LANGUAGE);
+  const std::string chosen = state_.LANGUAGE;
+  session([&](rt::IniFile& file) {
+    state_.LANGUAGE = chosen;
+    file.writeString(kPreferences, "language", state_.LANGUAGE);
+  });
 }
 
 void SaveFile::cambiar_sonido() {
-  rt::IniFile file(engine_.store(), kFileName);
-  file.writeReal(kPreferences, "sound", state_.SOUND == 1 ? 1 : 0);
+  const double chosen = state_.SOUND;
+  session([&](rt::IniFile& file) {
+    state_.SOUND = chosen;
+    file.writeReal(kPreferences, "sound", state_.SOUND == 1 ? 1 : 0);
+  });
 }
 
 void SaveFile::compras(const std::string& item, double price) {
-  rt::IniFile file(engine_.store(), kFileName);
-  for (const Item& i : kItems) {
-    if (item != i.code) continue;
-    state_.*i.flag = 1;
-    file.writeReal(kStore, i.key, 1);
-  }
-  state_.Balance -= price;
-  file.writeReal(kStore, "balance", state_.Balance);
-  raiseRevision(file);
+  session([&](rt::IniFile& file) {
+    for (const Item& i : kItems) {
+      if (item != i.code) continue;
+      state_.*i.flag = 1;
+      file.writeReal(kStore, i.key, 1);
+    }
+    state_.Balance -= price;
+    file.writeReal(kStore, "balance", state_.Balance);
+    raiseRevision(file);
+  });
 }
 
 void SaveFile::obtiene_monedas(double amount) {
-  rt::IniFile file(engine_.store(), kFileName);
-  state_.Balance += amount;
-  file.writeReal(kStore, "balance", state_.Balance);
-  raiseRevision(file);
+  session([&](rt::IniFile& file) {
+    state_.Balance += amount;
+    file.writeReal(kStore, "balance", state_.Balance);
+    raiseRevision(file);
+  });
 }
 
+// A best score set while the file could not be read was measured against
+// the defaults: the saved one may be better still.
 void SaveFile::puntos_trineo_extremo() {
-  rt::IniFile file(engine_.store(), kFileName);
-  file.writeReal(kXtreme, "score", state_.MejorPuntaje);
-  raiseRevision(file);
+  const double best = state_.MejorPuntaje;
+  session([&](rt::IniFile& file) {
+    state_.MejorPuntaje = std::max(best, state_.MejorPuntaje);
+    file.writeReal(kXtreme, "score", state_.MejorPuntaje);
+    raiseRevision(file);
+  });
 }
 
 void SaveFile::nivel_modo_historia(double level) {
-  rt::IniFile file(engine_.store(), kFileName);
-  state_.NivelModoHistoria = level;
-  file.writeReal(kStory, "level", level);
-  raiseRevision(file);
+  session([&](rt::IniFile& file) {
+    state_.NivelModoHistoria = level;
+    file.writeReal(kStory, "level", level);
+    raiseRevision(file);
+  });
 }
 
 void SaveFile::cambia_skin_santa(double n) {
-  rt::IniFile file(engine_.store(), kFileName);
-  state_.TrajeSanta = n;
-  file.writeReal(kSuit, "color", n);
-  raiseRevision(file);
+  session([&](rt::IniFile& file) {
+    state_.TrajeSanta = n;
+    file.writeReal(kSuit, "color", n);
+    raiseRevision(file);
+  });
 }
 
 void SaveFile::cambia_skin_trineo(double n) {
-  rt::IniFile file(engine_.store(), kFileName);
-  state_.TrineoSanta = n;
-  file.writeReal(kXtreme, "skin_trineos", n);
-  raiseRevision(file);
+  session([&](rt::IniFile& file) {
+    state_.TrineoSanta = n;
+    file.writeReal(kXtreme, "skin_trineos", n);
+    raiseRevision(file);
+  });
 }
 
 void SaveFile::cambia_skin_carreras(double n) {
-  rt::IniFile file(engine_.store(), kFileName);
-  state_.TrineoCarreras = n;
-  file.writeReal(kRacing, "skin", n);
-  raiseRevision(file);
+  session([&](rt::IniFile& file) {
+    state_.TrineoCarreras = n;
+    file.writeReal(kRacing, "skin", n);
+    raiseRevision(file);
+  });
 }
 
 // The span is taken from 00:00 of the stored date, so it counts calendar
@@ -283,7 +334,10 @@ void SaveFile::cambia_skin_carreras(double n) {
 //   day 1 with the day's reward pending. The roll then writes today's date
 //   in the proper form, so this pays once, not on every start.
 void SaveFile::recompensa_diaria() {
-  rt::IniFile file(engine_.store(), kFileName);
+  session([&](rt::IniFile& file) { roll(file); });
+}
+
+void SaveFile::roll(rt::IniFile& file) {
   const rt::DateTime present = now();
   const std::string today = dateText(present);
   state_.LastOpen = file.readString(kRewards, "lastopen", today);
@@ -310,7 +364,7 @@ void SaveFile::recompensa_diaria() {
   if (span < 1) return;
 
   state_.LastOpen = today;
-  state_.RewardDay = file.readReal(kRewards, "day", kFirstStreakDay);
+  state_.RewardDay = readNumber(file, kRewards, "day", kFirstStreakDay);
   if (span < 2) {
     if (state_.RewardDay < kLastStreakDay) state_.RewardDay += 1;
   } else {
@@ -324,9 +378,10 @@ void SaveFile::recompensa_diaria() {
 }
 
 void SaveFile::recompensa_cobrada() {
-  rt::IniFile file(engine_.store(), kFileName);
-  state_.RewardCollected = 1;
-  file.writeReal(kRewards, "collected", 1);
+  session([&](rt::IniFile& file) {
+    state_.RewardCollected = 1;
+    file.writeReal(kRewards, "collected", 1);
+  });
 }
 
 }  // namespace nevoria

@@ -4,8 +4,10 @@
 // save store, which rewrites the file atomically at its close), so the file
 // matches the record after every operation. There is no other save step.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "runtime/services/calendar.hpp"
 
@@ -40,6 +42,13 @@ struct DateTextPieces {
 };
 DateTextPieces splitDateText(const std::string& text);
 
+/// The section and key of every saved field, in the order the loader visits them.
+struct SavedKeyName {
+  const char* section;
+  const char* key;
+};
+std::vector<SavedKeyName> savedKeyNames();
+
 /// Coins of a daily-reward streak day (5 per day, days 1 to 5; a day outside
 /// them, from an edited file, counts as the nearest of them).
 double rewardCoins(double day);
@@ -47,12 +56,19 @@ double rewardCoins(double day);
 class SaveFile {
  public:
   static constexpr const char* kFileName = "config.ini";
+  /// Every number read from the file is held within ±this: nine digits, far
+  /// beyond anything play reaches, so an edited file never draws a number
+  /// wider than the screen.
+  static constexpr double kLargestNumber = 999999999;
 
   SaveFile(GameState& state, rt::Engine& engine) : state_(state), engine_(engine) {}
 
   /// The loader: visits every key in file order; a missing key (or a number
   /// key that holds no number) gets its default, written at once; a present
-  /// key is read by its read rule. Revision not raised.
+  /// key is read by its read rule. Revision not raised. The first time, it
+  /// also clears away what an interrupted save left. When the file is there
+  /// but cannot be read, the game plays on from the defaults and the first
+  /// operation that can read the file again reads it in before its own steps.
   void carga_configuracion();
 
   // ---- The nine write-through operations ----
@@ -88,10 +104,18 @@ class SaveFile {
  private:
   /// Raises the revision; the last write of an operation before it closes.
   void raiseRevision(rt::IniFile& file);
+  /// One open–write–close of the file around an operation's steps.
+  void session(const std::function<void(rt::IniFile&)>& steps);
+  /// The loader's visit of every key.
+  void readKeys(rt::IniFile& file);
+  /// The daily-reward roll's steps.
+  void roll(rt::IniFile& file);
   [[nodiscard]] rt::DateTime now() const;
 
   GameState& state_;
   rt::Engine& engine_;
+  bool swept_ = false;   // stale temporary files removed
+  bool behind_ = false;  // the loader could not read the file: memory holds defaults
 };
 
 }  // namespace nevoria

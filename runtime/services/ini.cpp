@@ -1,13 +1,15 @@
 #include "runtime/services/ini.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <ctime>
 #include <system_error>
 #include <utility>
 
@@ -102,9 +104,55 @@ void flushFolder(const std::filesystem::path& folder) {
 
 // ---- IniDocument ----------------------------------------------------------
 
+namespace {
+
+// A header line (it starts with '['): its name is what stands between the
+// bracket and the last ']' (the rest of the line when there is none), with
+// control bytes dropped. `mended` when any of that was needed.
+struct Header {
+  std::string name;
+  bool mended = false;
+};
+
+Header readHeader(std::string_view line) {
+  Header h;
+  std::string_view inner = line.substr(1);
+  const std::size_t close = inner.rfind(']');
+  if (close == std::string_view::npos) {
+    h.mended = true;
+  } else {
+    h.mended = !trim(inner.substr(close + 1)).empty();
+    inner = inner.substr(0, close);
+  }
+  for (char c : inner) {
+    if (isControl(c)) {
+      h.mended = true;
+      continue;
+    }
+    h.name += c;
+  }
+  h.name = std::string(trim(h.name));
+  return h;
+}
+
+// The index of a key: the section's length keeps "ab"/"c" apart from "a"/"bc".
+std::string indexKey(std::string_view section, std::string_view key) {
+  std::string k = std::to_string(section.size());
+  k += ':';
+  k += section;
+  k += key;
+  return k;
+}
+
+}  // namespace
+
 IniDocument IniDocument::parse(std::string_view text) {
   IniDocument doc;
   if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+  // Room for a key a line, so a long file is read without growing the index again and again.
+  const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+  doc.entries_.reserve(lines);
+  doc.index_.reserve(lines);
   std::string section;
   bool inSection = false;  // keys before the first good header are skipped
   while (!text.empty()) {
@@ -113,20 +161,22 @@ IniDocument IniDocument::parse(std::string_view text) {
     text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
     if (line.empty() || line.front() == ';' || line.front() == '#') continue;
     if (line.front() == '[') {
-      // A broken header leaves its keys without a section: they are skipped
-      // rather than filed under the section before.
-      const bool closed = line.size() >= 2 && line.back() == ']';
-      std::string_view name = closed ? trim(line.substr(1, line.size() - 2)) : std::string_view();
-      inSection = isWritableSection(name);
-      section = std::string(name);
+      // A header that lost its bracket or gained a stray byte still names
+      // its section, so the keys under it are not lost.
+      Header h = readHeader(line);
+      inSection = isWritableSection(h.name);
+      if (h.mended || !inSection) ++doc.unreadLines_;
+      section = std::move(h.name);
       continue;
     }
     const std::size_t eq = line.find('=');
-    if (!inSection || eq == std::string_view::npos) continue;
-    std::string_view key = trim(line.substr(0, eq));
-    if (!isWritableKey(key)) continue;
+    std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(line.substr(0, eq));
+    if (!inSection || !isWritableKey(key)) {
+      ++doc.unreadLines_;
+      continue;
+    }
     Value v = readValue(line.substr(eq + 1));
-    doc.set(section, key, std::move(v.text), v.quoted);
+    if (doc.set(section, key, std::move(v.text), v.quoted)) ++doc.unreadLines_;  // the earlier value is lost
   }
   return doc;
 }
@@ -134,21 +184,21 @@ IniDocument IniDocument::parse(std::string_view text) {
 // Sections in the order first seen, each with its keys in order; a key or
 // section name no line could carry is left out.
 std::string IniDocument::serialize() const {
-  std::vector<std::string> sections;
+  std::vector<std::vector<const Entry*>> sections;
+  std::unordered_map<std::string_view, std::size_t> sectionAt;
   for (const Entry& e : entries_) {
     if (!isWritableSection(e.section) || !isWritableKey(e.key)) continue;
-    bool seen = false;
-    for (const std::string& s : sections) seen = seen || s == e.section;
-    if (!seen) sections.push_back(e.section);
+    auto [at, added] = sectionAt.try_emplace(e.section, sections.size());
+    if (added) sections.emplace_back();
+    sections[at->second].push_back(&e);
   }
   std::string out;
-  for (const std::string& s : sections) {
+  for (const std::vector<const Entry*>& keys : sections) {
     if (!out.empty()) out += '\n';
-    out += '[' + s + "]\n";
-    for (const Entry& e : entries_) {
-      if (e.section != s || !isWritableKey(e.key)) continue;
-      out += e.key + '=';
-      out += e.quoted ? '"' + escapeLine(e.value, false) + '"' : e.value;
+    out += '[' + keys.front()->section + "]\n";
+    for (const Entry* e : keys) {
+      out += e->key + '=';
+      out += e->quoted ? '"' + escapeLine(e->value, false) + '"' : e->value;
       out += '\n';
     }
   }
@@ -156,26 +206,25 @@ std::string IniDocument::serialize() const {
 }
 
 IniDocument::Entry* IniDocument::find(std::string_view section, std::string_view key) {
-  for (Entry& e : entries_) {
-    if (e.section == section && e.key == key) return &e;
-  }
-  return nullptr;
+  const auto at = index_.find(indexKey(section, key));
+  return at == index_.end() ? nullptr : &entries_[at->second];
 }
 
 const IniDocument::Entry* IniDocument::find(std::string_view section, std::string_view key) const {
-  for (const Entry& e : entries_) {
-    if (e.section == section && e.key == key) return &e;
-  }
-  return nullptr;
+  const auto at = index_.find(indexKey(section, key));
+  return at == index_.end() ? nullptr : &entries_[at->second];
 }
 
-void IniDocument::set(std::string_view section, std::string_view key, std::string value, bool quoted) {
-  if (Entry* e = find(section, key)) {
-    e->value = std::move(value);
-    e->quoted = quoted;
-    return;
+bool IniDocument::set(std::string_view section, std::string_view key, std::string value, bool quoted) {
+  auto [at, added] = index_.try_emplace(indexKey(section, key), entries_.size());
+  if (!added) {
+    Entry& e = entries_[at->second];
+    e.value = std::move(value);
+    e.quoted = quoted;
+    return true;
   }
   entries_.push_back(Entry{std::string(section), std::string(key), std::move(value), quoted});
+  return false;
 }
 
 bool IniDocument::has(std::string_view section, std::string_view key) const {
@@ -235,22 +284,122 @@ bool atomicWriteFile(const std::filesystem::path& path, std::string_view content
   return true;
 }
 
+// ---- reading from disk ------------------------------------------------------
+
+namespace {
+
+constexpr std::size_t kMegabyte = std::size_t{1024} * 1024;
+
+std::string tooLarge() {
+  return "it is larger than " + std::to_string(IniStore::kMaxFileBytes / kMegabyte) + " MB";
+}
+
+// Reads an open regular file whole, up to the cap; `size` is only where to
+// start, since the file may grow meanwhile.
+void readAllOf(int fd, std::size_t size, IniRead& r) {
+  std::string content(size, '\0');
+  std::size_t have = 0;
+  for (;;) {
+    if (have == content.size()) {
+      if (content.size() > IniStore::kMaxFileBytes) break;
+      content.resize(std::min(content.size() * 2 + 4096, IniStore::kMaxFileBytes + 1));
+    }
+    const ssize_t n = ::read(fd, content.data() + have, content.size() - have);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      r.why = std::strerror(errno);
+      return;
+    }
+    if (n == 0) break;
+    have += static_cast<std::size_t>(n);
+  }
+  if (have > IniStore::kMaxFileBytes) {
+    r.why = tooLarge();
+    return;
+  }
+  content.resize(have);
+  r.status = IniRead::Status::Read;
+  r.content = std::move(content);
+}
+
+}  // namespace
+
+IniRead readIniFile(const std::filesystem::path& path) {
+  IniRead r;
+  // Non-blocking, so a FIFO standing in the file's place never hangs the game.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT) {
+      r.status = IniRead::Status::Unreadable;
+      r.why = std::strerror(errno);
+    }
+    return r;
+  }
+  r.status = IniRead::Status::Unreadable;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.why = std::strerror(errno);
+  } else if (S_ISDIR(st.st_mode)) {
+    r.why = "it is a folder";
+  } else if (!S_ISREG(st.st_mode)) {
+    r.why = "it is not a regular file";
+  } else if (static_cast<std::uintmax_t>(st.st_size) > IniStore::kMaxFileBytes) {
+    r.why = tooLarge();
+  } else {
+    readAllOf(fd, static_cast<std::size_t>(st.st_size), r);
+  }
+  ::close(fd);
+  return r;
+}
+
 // ---- IniStore -------------------------------------------------------------
 
+namespace {
+
+// YYYYMMDD-HHMMSS of the machine's local time.
+std::string wallClockStamp() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  ::localtime_r(&t, &local);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
+  return buf;
+}
+
+// What mkstemp puts in place of its Xs.
+bool isTemporarySuffix(std::string_view s) {
+  constexpr std::size_t kLength = std::string_view(kTempSuffix).size() - std::string_view(".tmp-").size();
+  return s.size() == kLength && std::all_of(s.begin(), s.end(), [](char c) {
+           return std::isalnum(static_cast<unsigned char>(c)) != 0;
+         });
+}
+
+}  // namespace
+
 IniStore::IniStore(std::filesystem::path folder, Log* log)
-    : folder_(std::move(folder)), log_(log), writer_(atomicWriteFile) {}
+    : folder_(std::move(folder)),
+      log_(log),
+      writer_(atomicWriteFile),
+      reader_(readIniFile),
+      stamp_(wallClockStamp) {}
+
+void IniStore::logLine(const std::string& text) const {
+  if (log_ != nullptr) log_->line(text);
+}
+
+IniRead IniStore::read(const std::string& name) const {
+  const std::filesystem::path path = folder_ / name;
+  IniRead r = reader_(path);
+  if (r.status == IniRead::Status::Unreadable) r = reader_(path);  // a passing fault gets a second try
+  if (r.status == IniRead::Status::Unreadable && log_ != nullptr) {
+    log_->once("cannot read " + path.string() + " (" + r.why +
+               "): playing on from memory, and the file is left as it is until it can be read");
+  }
+  return r;
+}
 
 IniDocument IniStore::load(const std::string& name) const {
-  const std::filesystem::path path = folder_ / name;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return {};
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (log_ != nullptr) log_->line("cannot read " + path.string() + "; its keys take their defaults");
-    return {};
-  }
-  const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return IniDocument::parse(content);
+  return IniDocument::parse(read(name).content);
 }
 
 bool IniStore::save(const std::string& name, const IniDocument& doc) {
@@ -265,19 +414,75 @@ bool IniStore::save(const std::string& name, const IniDocument& doc) {
     const std::string content = doc.serialize();
     ok = writer_ ? writer_(path, content, &error) : atomicWriteFile(path, content, &error);
   }
-  if (!ok && log_ != nullptr) {
-    log_->line("save failed: " + path.string() + ": " + (error.empty() ? "unknown error" : error));
-  }
+  if (!ok) logLine("save failed: " + path.string() + ": " + (error.empty() ? "unknown error" : error));
   return ok;
+}
+
+bool IniStore::keepCopy(const std::string& name, std::string_view content, std::size_t unreadLines) {
+  const std::string prefix = name + ".unreadable-";
+  const std::string stamped = prefix + stamp_();
+  std::filesystem::path copy = folder_ / stamped;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::symlink_status(copy, ec).type() != std::filesystem::file_type::not_found;
+       ++n) {
+    copy = folder_ / (stamped + "-" + std::to_string(n));
+  }
+  const std::string what =
+      name + ": " + std::to_string(unreadLines) + " line" + (unreadLines == 1 ? "" : "s") + " not understood";
+  std::string error;
+  if (!writer_(copy, content, &error)) {
+    logLine(what + ", and no copy of it could be kept (" + error + "): the file is left as it is");
+    return false;
+  }
+  std::vector<std::string> copies;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(prefix, 0) == 0) copies.push_back(file);
+  }
+  std::sort(copies.begin(), copies.end());
+  for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
+    std::filesystem::remove(folder_ / copies[i], ec);
+  logLine(what + ": the file as found is kept in " + copy.filename().string());
+  return true;
+}
+
+int IniStore::removeStaleTemporaries(const std::string& name) {
+  const std::string prefix = "." + name + ".tmp-";
+  std::vector<std::filesystem::path> stale;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
+    const std::string file = entry.path().filename().string();
+    if (file.rfind(prefix, 0) == 0 && isTemporarySuffix(std::string_view(file).substr(prefix.size())) &&
+        entry.is_regular_file(ec) && !entry.is_symlink(ec)) {
+      stale.push_back(entry.path());
+    }
+  }
+  int removed = 0;
+  for (const auto& p : stale) removed += std::filesystem::remove(p, ec) ? 1 : 0;
+  if (removed > 0) {
+    logLine("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+            " an interrupted save left in " + folder_.string());
+  }
+  return removed;
 }
 
 // ---- IniFile --------------------------------------------------------------
 
-IniFile::IniFile(IniStore& store, std::string name)
-    : store_(store), name_(std::move(name)), doc_(store_.load(name_)) {}
+IniFile::IniFile(IniStore& store, std::string name) : store_(store), name_(std::move(name)) {
+  open();
+}
 
 IniFile::~IniFile() {
   close();
+}
+
+void IniFile::open() {
+  IniRead r = store_.read(name_);
+  readable_ = r.status != IniRead::Status::Unreadable;
+  doc_ = IniDocument::parse(r.content);
+  found_.clear();
+  if (doc_.unreadLines() > 0) found_ = std::move(r.content);
+  open_ = true;
 }
 
 bool IniFile::exists(std::string_view section, std::string_view key) const {
@@ -295,10 +500,7 @@ std::string IniFile::readString(std::string_view section, std::string_view key,
 
 // A write after close starts a new session over the file as it now stands.
 void IniFile::startWrite() {
-  if (!open_) {
-    doc_ = store_.load(name_);
-    open_ = true;
-  }
+  if (!open_) open();
   dirty_ = true;
 }
 
@@ -312,11 +514,19 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
   doc_.setText(section, key, value);
 }
 
-void IniFile::close() {
-  if (!open_) return;
+// A file that could not be read is not written over (its writes stay in
+// memory), and one read only in part is first copied aside as found.
+bool IniFile::close() {
+  if (!open_) return true;
   open_ = false;
-  if (dirty_) store_.save(name_, doc_);
+  if (!dirty_) return true;
   dirty_ = false;
+  if (!readable_) return false;
+  if (!found_.empty()) {
+    if (!store_.keepCopy(name_, found_, doc_.unreadLines())) return false;
+    found_.clear();
+  }
+  return store_.save(name_, doc_);
 }
 
 }  // namespace rt

@@ -1,14 +1,19 @@
 #pragma once
 // The INI-style save store. A document keeps sections and keys in file
-// order; the reader takes what the writer writes and skips any line it
-// cannot read (garbage, comments), so a broken file never stops the game.
-// A session (open, reads and writes, close) is one atomic rewrite at close.
+// order; the reader takes what the writer writes and reads what it can of
+// anything else (a header without its bracket, a stray control byte), so a
+// broken file never stops the game. A session (open, reads and writes,
+// close) is one atomic rewrite at close. A file that is there but cannot be
+// read is never written over; a file read only in part is copied aside, as
+// it was found, before its first rewrite.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace rt {
@@ -24,6 +29,7 @@ class IniDocument {
     bool quoted = false;
   };
 
+  /// Reads a document; time and memory linear in the length of the text.
   static IniDocument parse(std::string_view text);
   [[nodiscard]] std::string serialize() const;
 
@@ -35,12 +41,19 @@ class IniDocument {
   void setText(std::string_view section, std::string_view key, std::string_view value);
   void setNumber(std::string_view section, std::string_view key, double value);
   [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
+  /// Lines of the parsed text that were not taken whole: garbage, keys
+  /// outside any section, mended headers, a key given twice. A rewrite would
+  /// lose or change them.
+  [[nodiscard]] std::size_t unreadLines() const { return unreadLines_; }
 
  private:
   Entry* find(std::string_view section, std::string_view key);
   [[nodiscard]] const Entry* find(std::string_view section, std::string_view key) const;
-  void set(std::string_view section, std::string_view key, std::string value, bool quoted);
+  /// Sets a value; true when the key was there already.
+  bool set(std::string_view section, std::string_view key, std::string value, bool quoted);
   std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::size_t> index_;  // indexKey(section, key) -> place in entries_
+  std::size_t unreadLines_ = 0;
 };
 
 /// Replaces `path` with `content` atomically: a temporary file in the same
@@ -48,28 +61,70 @@ class IniDocument {
 /// flushed. On failure the old file is left whole and `error` says why.
 bool atomicWriteFile(const std::filesystem::path& path, std::string_view content, std::string* error);
 
+/// A file of the store as the reader found it.
+struct IniRead {
+  enum class Status {
+    Absent,      // no file: it counts as empty
+    Read,        // `content` holds the whole file
+    Unreadable,  // there but not readable (`why` says how); never to be written over
+  };
+  Status status = Status::Absent;
+  std::string content;
+  std::string why;
+};
+
+/// The real reader: only a regular file (symlinks followed) of at most
+/// `IniStore::kMaxFileBytes`, opened without blocking. Folders, FIFOs,
+/// devices and larger files are unreadable.
+IniRead readIniFile(const std::filesystem::path& path);
+
 class IniStore {
  public:
-  using Writer = std::function<bool(const std::filesystem::path&, std::string_view, std::string*)>;
+  /// Far above any real save (under 1 KB), far below what hurts a phone.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{4} * 1024 * 1024;
+  /// Copies of files read only in part kept beside them, newest first.
+  static constexpr std::size_t kKeptCopies = 3;
 
-  /// A store over `folder`, logging failed writes to `log` (may be null).
+  using Writer = std::function<bool(const std::filesystem::path&, std::string_view, std::string*)>;
+  using Reader = std::function<IniRead(const std::filesystem::path&)>;
+  using Stamp = std::function<std::string()>;
+
+  /// A store over `folder`, logging failed reads and writes to `log` (may be null).
   explicit IniStore(std::filesystem::path folder, Log* log = nullptr);
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
   /// Swaps the file writer (tests inject failures with it).
   void setWriter(Writer w) { writer_ = std::move(w); }
-  /// The document of a file as it stands on disk (empty when absent).
+  /// Swaps the file reader (tests inject failures with it).
+  void setReader(Reader r) { reader_ = std::move(r); }
+  /// Swaps the time stamp of kept copies (YYYYMMDD-HHMMSS of the wall clock).
+  void setStamp(Stamp s) { stamp_ = std::move(s); }
+
+  /// Reads a file, trying a failed read once more; an unreadable file is logged.
+  [[nodiscard]] IniRead read(const std::string& name) const;
+  /// The document of a file as it stands on disk (empty when absent or unreadable).
   [[nodiscard]] IniDocument load(const std::string& name) const;
   /// Writes a document atomically; a failure is logged and returns false.
   bool save(const std::string& name, const IniDocument& doc);
+  /// Keeps `content` beside the file as `NAME.unreadable-YYYYMMDD-HHMMSS`
+  /// (the oldest copies beyond `kKeptCopies` removed) and logs it; false,
+  /// logged, when the copy cannot be written.
+  bool keepCopy(const std::string& name, std::string_view content, std::size_t unreadLines);
+  /// Removes the temporary files an interrupted rewrite of `name` left
+  /// (`.NAME.tmp-XXXXXX`, nothing else); returns how many.
+  int removeStaleTemporaries(const std::string& name);
 
  private:
+  void logLine(const std::string& text) const;
   std::filesystem::path folder_;
   Log* log_;
   Writer writer_;
+  Reader reader_;
+  Stamp stamp_;
 };
 
 /// One open–write–close of a file of the store. Reads see the session's own
-/// writes; the file is rewritten once, at close, and only if it was written.
+/// writes; the file is rewritten once, at close, and only if it was written
+/// and could be read at the start of the session.
 class IniFile {
  public:
   IniFile(IniStore& store, std::string name);
@@ -77,21 +132,29 @@ class IniFile {
   IniFile& operator=(const IniFile&) = delete;
   ~IniFile();
 
+  /// False when the file is there but could not be read: the session reads
+  /// as empty and its writes stay in memory.
+  [[nodiscard]] bool readable() const { return readable_; }
   [[nodiscard]] bool exists(std::string_view section, std::string_view key) const;
   [[nodiscard]] double readReal(std::string_view section, std::string_view key, double fallback) const;
   [[nodiscard]] std::string readString(std::string_view section, std::string_view key,
                                        std::string_view fallback) const;
   void writeReal(std::string_view section, std::string_view key, double value);
   void writeString(std::string_view section, std::string_view key, std::string_view value);
-  /// Closes the session (also done by the destructor).
-  void close();
+  /// Closes the session (also done by the destructor); false when its
+  /// writes did not reach the file.
+  bool close();
 
  private:
+  /// Reads the file afresh.
+  void open();
   /// Marks the session written, reopening it when it was closed.
   void startWrite();
   IniStore& store_;
   std::string name_;
   IniDocument doc_;
+  std::string found_;  // the file as found, while it holds lines the reader did not take whole
+  bool readable_ = true;
   bool dirty_ = false;
   bool open_ = true;
 };

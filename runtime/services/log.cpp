@@ -9,8 +9,8 @@
 
 namespace rt {
 
-Log::Log(std::filesystem::path file, bool echo, std::size_t cap)
-    : file_(std::move(file)), echo_(echo), cap_(cap) {
+Log::Log(std::filesystem::path file, bool echo, std::size_t cap, std::size_t tail)
+    : file_(std::move(file)), echo_(echo), cap_(cap), tail_(tail) {
   if (!file_.empty() && file_.has_parent_path()) {
     std::error_code ignored;
     std::filesystem::create_directories(file_.parent_path(), ignored);
@@ -20,7 +20,13 @@ Log::Log(std::filesystem::path file, bool echo, std::size_t cap)
 // A log that cannot be written is no reason to stop the game: failures to
 // open or append are passed over.
 void Log::line(const std::string& text) {
-  lines_.push_back(text);
+  // Each line costs its bytes and one for its end, so even empty lines fill the tail.
+  lines_.push_back(text.substr(0, tail_ > 0 ? tail_ - 1 : 0));
+  tailBytes_ += lines_.back().size() + 1;
+  while (tailBytes_ > tail_ && !lines_.empty()) {
+    tailBytes_ -= lines_.front().size() + 1;
+    lines_.pop_front();
+  }
   if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
   if (file_.empty()) return;
   std::FILE* f = std::fopen(file_.c_str(), "ab");

@@ -28,11 +28,45 @@ TEST(Automation, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
            Case{"start\nuntil objEscenaPendiente 3\n",
                 "script line 2: until: objEscenaPendiente never appeared after 3 frames"},
            Case{"clock tomorrow\n", "script line 1: clock: expected"},
+           // Numbers out of range are refused, never converted.
+           Case{"start\nframes 1e19\n", "script line 2: frames: expected a count"},
+           Case{"start\nframes 2147483648\n", "script line 2: frames: expected a count"},
+           Case{"start\nframes 4294967297\n", "script line 2: frames: expected a count"},
+           Case{"start\nframes -1\n", "script line 2: frames: expected a count"},
+           Case{"seed 1e20\n", "script line 1: seed: expected a whole number"},
+           Case{"seed -1\n", "script line 1: seed: expected a whole number"},
+           Case{"key 1e30\n", "script line 1: key: expected a key code"},
+           Case{"key-down 4294967296\n", "script line 1: key-down: expected a key code"},
+           Case{"touch 4294967296 10 10\n", "script line 1: touch: expected N X Y"},
+           Case{"lift 1e19\n", "script line 1: lift: expected [N]"},
+           Case{"display 1e10 5\n", "script line 1: display: expected W H"},
+           Case{"display 900 0\n", "script line 1: display: expected W H"},
+           Case{"clock +1e17 d\n", "script line 1: clock: bad amount +1e17"},
+           Case{"clock +1e14 d\n", "script line 1: clock: bad amount +1e14"},
+           Case{"clock +3000000 d\n", "script line 1: clock: +3000000 d leaves the years 1 to 9999"},
+           Case{"clock +-800000 d\n", "script line 1: clock: +-800000 d leaves the years 1 to 9999"},
+           Case{"start\nframe press 4294967296 1 1\n", "script line 2: frame: expected"},
+           Case{"start\nframe key-down 1e30\n", "script line 2: frame: expected"},
+           Case{"start\nuntil objIniciar 1e19\n", "script line 2: until: expected CLASS N"},
+           Case{"start\ntap-object objIniciar 4294967296\n", "script line 2: tap-object: bad index"},
        }) {
     ProgramRun r = runScript(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.script << " gave: " << r.err;
   }
+}
+
+// The far ends of each range still work: a long clock move, the largest seed.
+TEST(Automation, TheLargestNumbersInRangeAreTaken) {
+  ProgramRun r = runScript("clock +2900000 d\nseed 9007199254740992\nstart\ndump save\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("rewards/lastopen=6/11/9966/"), std::string::npos) << r.out;
+}
+
+TEST(Automation, AScriptThatIsAFolderIsAnError) {
+  ProgramRun r = runProgram("--headless --script /tmp", "");
+  EXPECT_EQ(r.status, 2);
+  EXPECT_NE(r.err.find("cannot read script /tmp: it is a folder"), std::string::npos) << r.err;
 }
 
 TEST(Automation, ScenesChangeAtTheEndOfTheNextFrame) {

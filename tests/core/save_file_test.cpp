@@ -5,10 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "runtime/services/ini.hpp"
 #include "tests/core/game_harness.hpp"
 
 namespace nevoria::test {
@@ -133,14 +140,25 @@ TEST(SaveFile, ReadRules) {
     const char* loaded;
   };
   for (Case c : {
-           Case{"preferences", "sound", "7", "SOUND", "1"}, Case{"preferences", "sound", "0", "SOUND", "0"},
-           Case{"store", "levels", "2", "Niveles", "1"}, Case{"store", "santa_cup", "-1", "SantaCup", "1"},
+           Case{"preferences", "sound", "7", "SOUND", "1"},
+           Case{"preferences", "sound", "0", "SOUND", "0"},
+           Case{"store", "levels", "2", "Niveles", "1"},
+           Case{"store", "santa_cup", "-1", "SantaCup", "1"},
            Case{"rewards", "collected", "0.5", "RewardCollected", "1"},
            Case{"store", "balance", "-3", "Balance", "-3"},          // balance is no flag
            Case{"story", "level", "12", "NivelModoHistoria", "12"},  // no range test
            Case{"rewards", "day", "9", "RewardDay", "9"},
            Case{"preferences", "language", "de", "LANGUAGE", "de"},  // texts unchanged
            Case{"store", "balance", "lots", "Balance", "80"},        // no number: the default
+           // Within nine digits, which no play reaches: an edited 1e308 is held there.
+           Case{"store", "balance", "1e308", "Balance", "999999999"},
+           Case{"store", "balance", "1e20", "Balance", "999999999"},
+           Case{"store", "balance", "-1e20", "Balance", "-999999999"},
+           Case{"store", "balance", "999999999", "Balance", "999999999"},
+           Case{"xtreme", "score", "5e15", "MejorPuntaje", "999999999"},
+           Case{"cloud", "version", "1e300", "VERSION", "999999999"},
+           Case{"rewards", "day", "-1e12", "RewardDay", "-999999999"},
+           Case{"store", "no_ads", "1e308", "NoAds", "1"},
        }) {
     Game g;
     g.run(std::string("ini ") + c.section + " " + c.key + " " + c.stored + "\nstart");
@@ -250,6 +268,208 @@ TEST(SaveFile, AFailedWriteKeepsTheStateInMemoryAndTheOldFile) {
   for (const std::string& l : g.lines("dump log"))
     logged = logged || l.find("disk full") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+// A player's save of some weeks, with a key the game does not know.
+constexpr const char* kWeeksOfPlay =
+    "ini cloud version 40\n"
+    "ini story level 7\n"
+    "ini store balance 5000\n"
+    "ini store traje_santa_verde 1\n"
+    "ini mods theme dark\n";
+
+// How many lines of the log hold `text`.
+long logLines(Game& g, const std::string& text) {
+  const std::vector<std::string> log = g.lines("dump log");
+  return std::count_if(log.begin(), log.end(),
+                       [&text](const std::string& l) { return l.find(text) != std::string::npos; });
+}
+
+bool logHas(Game& g, const std::string& text) {
+  return logLines(g, text) > 0;
+}
+
+// Makes every read of the save fail (an I/O error) while the count it
+// returns is above 0, counting down one a read; a large count fails for good.
+std::shared_ptr<int> failReads(Game& g, int reads) {
+  auto left = std::make_shared<int>(reads);
+  g.host().store->setReader([left](const std::filesystem::path& p) {
+    if (*left <= 0) return rt::readIniFile(p);
+    --*left;
+    return rt::IniRead{rt::IniRead::Status::Unreadable, "", "Input/output error"};
+  });
+  return left;
+}
+constexpr int kEveryRead = 1 << 30;
+
+// The file is there, but every read fails (a bad sector, say) until the
+// reader heals: the game plays on from the defaults, writes nothing over the
+// file, and the first operation that can read it reads the saved game in
+// before its own steps, so the weeks of coins are still there.
+TEST(SaveFile, AFileThatCannotBeReadIsNeverReplaced) {
+  Game g;
+  g.run(kWeeksOfPlay);
+  const std::string saved = g.file();
+  auto failing = failReads(g, kEveryRead);
+  const int before = g.rewrites();
+  g.run("start\nframes 2");
+  EXPECT_EQ(g.field("Balance"), "80") << "memory plays on from the defaults";
+  g.nevoria().save().obtiene_monedas(10);
+  g.nevoria().save().cambia_skin_santa(2);
+  EXPECT_EQ(g.field("Balance"), "90");
+  EXPECT_EQ(g.file(), saved) << "nothing written over the file";
+  EXPECT_EQ(g.rewrites(), before);
+  EXPECT_EQ(logLines(g, "cannot read"), 1) << "one clear line";
+
+  *failing = 0;
+  g.nevoria().save().obtiene_monedas(10);
+  EXPECT_EQ(g.field("Balance"), "5010");
+  EXPECT_EQ(g.field("NivelModoHistoria"), "7");
+  EXPECT_EQ(g.field("TrajeSantaVerde"), "1");
+  EXPECT_EQ(g.field("VERSION"), "41");
+  EXPECT_EQ(g.saved("store/balance"), "5010");
+  EXPECT_EQ(g.saved("story/level"), "7");
+  EXPECT_EQ(g.saved("mods/theme"), "dark");
+  EXPECT_EQ(g.saved("store/no_ads"), "0") << "the keys the file lacked are added as at start-up";
+  EXPECT_TRUE(logHas(g, "can be read again"));
+}
+
+// What the player chose while the file could not be read counts over what
+// the read-in brings back: a language or sound just switched, a better score.
+TEST(SaveFile, AnOperationThatReadsTheSaveInKeepsWhatItsCallerSet) {
+  struct Case {
+    const char* what;
+    std::function<void(SaveFile&, GameState&)> op;
+    const char* key;
+    const char* value;
+  };
+  const std::vector<Case> cases = {
+      {"language", [](SaveFile& s, GameState& st) { st.LANGUAGE = "es", s.cambiar_idioma(); },
+       "preferences/language", "es"},
+      {"sound", [](SaveFile& s, GameState& st) { st.SOUND = 0, s.cambiar_sonido(); }, "preferences/sound",
+       "0"},
+      {"a better score", [](SaveFile& s, GameState& st) { st.MejorPuntaje = 70, s.puntos_trineo_extremo(); },
+       "xtreme/score", "70"},
+      {"a score below the saved best",
+       [](SaveFile& s, GameState& st) { st.MejorPuntaje = 30, s.puntos_trineo_extremo(); }, "xtreme/score",
+       "55"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    g.run(std::string(kWeeksOfPlay) + "ini xtreme score 55\nini preferences language en\n");
+    auto failing = failReads(g, kEveryRead);
+    g.run("start");
+    *failing = 0;
+    c.op(g.nevoria().save(), g.state());
+    EXPECT_EQ(g.saved(c.key), c.value);
+    EXPECT_EQ(g.saved("store/balance"), "5000");
+  }
+}
+
+TEST(SaveFile, AReadThatFailsOnceIsTriedAgainAndNothingIsLost) {
+  Game g;
+  g.run(kWeeksOfPlay);
+  failReads(g, 1);
+  g.run("start");
+  EXPECT_EQ(g.field("Balance"), "5000");
+  EXPECT_FALSE(logHas(g, "cannot read"));
+}
+
+// The script's own writes to the save go through the same rule.
+TEST(SaveFile, TheScriptsIniCommandDoesNotWriteOverAFileItCannotRead) {
+  Game g;
+  g.run(kWeeksOfPlay);
+  const std::string saved = g.file();
+  failReads(g, kEveryRead);
+  std::string error;
+  rt::ScriptRunner runner(g.host(), std::cout, std::cerr);
+  EXPECT_FALSE(runner.line("ini store balance 1", error));
+  EXPECT_NE(error.find("cannot read config.ini"), std::string::npos) << error;
+  EXPECT_EQ(g.file(), saved);
+}
+
+// A folder where the save should be used to abort every start.
+TEST(SaveFile, AFolderInPlaceOfTheFileStartsTheGameFromDefaults) {
+  Game g;
+  std::filesystem::create_directory(g.host().dataDir() / SaveFile::kFileName);
+  g.run("start\nframes 2");
+  g.nevoria().save().obtiene_monedas(5);
+  EXPECT_EQ(g.field("Balance"), "85");
+  EXPECT_TRUE(std::filesystem::is_directory(g.host().dataDir() / SaveFile::kFileName));
+  EXPECT_TRUE(logHas(g, "it is a folder"));
+}
+
+// One stray byte in a header, or a lost bracket, used to reset the coins to
+// 80 and every purchase to 0 at the next rewrite.
+TEST(SaveFile, ABrokenHeaderCostsNoCoinsAndTheFileIsKeptAsFound) {
+  struct Case {
+    const char* what;
+    const char* header;
+  };
+  for (Case c : {Case{"a lost bracket", "[store\n"}, Case{"a stray byte", "[st\x01ore]\n"},
+                 Case{"a stray byte and no bracket", "[sto\x7fre\r\n"}}) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    const std::string broken = std::string("[cloud]\nversion=12\n") + c.header +
+                               "balance=5000\ntraje_santa_verde=1\nsanta_cup=1\n[mods]\ntheme=dark\n";
+    std::ofstream(g.host().dataDir() / SaveFile::kFileName, std::ios::binary) << broken;
+    g.run("clock 2020-01-05 10:00:00\nstart");
+    EXPECT_EQ(g.field("Balance"), "5000");
+    EXPECT_EQ(g.field("TrajeSantaVerde"), "1");
+    EXPECT_EQ(g.field("SantaCup"), "1");
+    EXPECT_EQ(g.saved("store/balance"), "5000");
+    EXPECT_EQ(g.saved("mods/theme"), "dark");
+    std::vector<std::filesystem::path> copies;
+    for (const auto& e : std::filesystem::directory_iterator(g.host().dataDir())) {
+      if (e.path().filename().string().rfind("config.ini.unreadable-", 0) == 0) copies.push_back(e.path());
+    }
+    ASSERT_EQ(copies.size(), 1U);
+    std::ifstream in(copies[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), broken);
+    EXPECT_TRUE(logHas(g, copies[0].filename().string()));
+  }
+}
+
+// The clamp is in memory only: the file keeps what it holds until the game
+// writes that key, and a key the game does not know is never touched.
+TEST(SaveFile, AHeldNumberStaysInTheFileUntilTheGameWritesIt) {
+  Game g;
+  g.run("ini store balance 1e308\nini mods big 1e308\nstart");
+  EXPECT_EQ(g.field("Balance"), "999999999");
+  EXPECT_EQ(g.saved("store/balance"), "1e+308") << "read, not written back";
+  g.nevoria().save().obtiene_monedas(1);
+  EXPECT_EQ(g.saved("store/balance"), "1000000000");
+  EXPECT_EQ(g.saved("mods/big"), "1e+308");
+}
+
+// What the player sees of an edited balance: the store's coin count is nine
+// digits, not 309.
+TEST(SaveFile, TheStoreShowsAnEditedHugeBalanceAsNineDigits) {
+  Game g;
+  g.run("ini store balance 1e308\nstart\nframes 1\ngoto rTienda\nframes 2");
+  bool shown = false;
+  for (const std::string& t : g.lines("dump texts")) {
+    shown = shown || t.find(" \"999999999\"") != std::string::npos;
+    EXPECT_EQ(t.find("1000000000"), std::string::npos) << t;
+  }
+  EXPECT_TRUE(shown) << "the coin count";
+}
+
+// A kill during a write leaves a temporary file; the next start clears away
+// the store's own, and nothing else.
+TEST(SaveFile, TheStartClearsAwayWhatAnInterruptedSaveLeft) {
+  Game g;
+  const std::filesystem::path dir = g.host().dataDir();
+  for (const char* name :
+       {".config.ini.tmp-q1W2e3", ".config.ini.tmp-ZZZZZZ", ".notifications.txt.tmp-q1W2e3"}) {
+    std::ofstream(dir / name) << "[cloud]\nver";
+  }
+  g.run("start");
+  EXPECT_FALSE(std::filesystem::exists(dir / ".config.ini.tmp-q1W2e3"));
+  EXPECT_FALSE(std::filesystem::exists(dir / ".config.ini.tmp-ZZZZZZ"));
+  EXPECT_TRUE(std::filesystem::exists(dir / ".notifications.txt.tmp-q1W2e3"));
+  EXPECT_EQ(g.saved("store/balance"), "80");
 }
 
 TEST(DateText, IsDayMonthYearWithASlashAfterEachAndNoLeadingZeros) {

@@ -7,11 +7,12 @@
 
 namespace rt {
 
-HeadlessHost::HeadlessHost(GameFactory factory, std::filesystem::path dataDir, const Manifest& manifest)
+HeadlessHost::HeadlessHost(GameFactory factory, std::filesystem::path dataDir, const Manifest& manifest,
+                           bool echoLog)
     : factory_(std::move(factory)), dataDir_(std::move(dataDir)), manifest_(manifest) {
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
-  log = std::make_unique<Log>(dataDir_ / "nevoria.log", true);
+  log = std::make_unique<Log>(dataDir_ / "nevoria.log", echoLog);
   store = std::make_unique<IniStore>(dataDir_, log.get());
   notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
   manifest_.setLog(log.get());

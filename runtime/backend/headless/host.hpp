@@ -19,8 +19,10 @@ using GameFactory = std::function<std::unique_ptr<App>(Engine&)>;
 
 class HeadlessHost {
  public:
-  /// A host over `dataDir` (created if missing) with the manifest given.
-  HeadlessHost(GameFactory factory, std::filesystem::path dataDir, const Manifest& manifest);
+  /// A host over `dataDir` (created if missing) with the manifest given; its
+  /// log echoes to stderr unless `echoLog` is false (a fuzzer's runs).
+  HeadlessHost(GameFactory factory, std::filesystem::path dataDir, const Manifest& manifest,
+               bool echoLog = true);
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;

@@ -42,15 +42,16 @@ bool parseFrameEvents(const std::vector<std::string>& w, std::size_t first, Inpu
     if (auto kind = kTouchKinds.find(w[i]); kind != kTouchKinds.end()) {
       long long n = 0;
       double x = 0, y = 0;
-      if (i + 3 >= w.size() || !toInt(w[i + 1], n) || n < 0 || !toNumber(w[i + 2], x) ||
-          !toNumber(w[i + 3], y)) {
+      if (i + 3 >= w.size() || !toInt(w[i + 1], n, 0, kLargestScriptInt) || !toCoordinate(w[i + 2], x) ||
+          !toCoordinate(w[i + 3], y)) {
         return error = kFrameUsage, false;
       }
       frame.touches.push_back(TouchEvent{static_cast<int>(n), kind->second, x, y});
       i += 4;
     } else if (w[i] == "key-down" || w[i] == "key-up") {
       long long code = 0;
-      if (i + 1 >= w.size() || !toInt(w[i + 1], code)) return error = kFrameUsage, false;
+      if (i + 1 >= w.size() || !toInt(w[i + 1], code, 0, kLargestScriptInt))
+        return error = kFrameUsage, false;
       frame.keys.push_back(KeyEvent{static_cast<int>(code), w[i] == "key-down"});
       i += 2;
     } else {
@@ -143,6 +144,15 @@ InputFrame ScriptRunner::nextInput() {
     }
   }
   return in;
+}
+
+bool ScriptRunner::spendFrames(long long n, std::string& error) {
+  if (n > frameBudget_) {
+    error = "the run may take " + std::to_string(frameBudget_) + " more frames, not " + std::to_string(n);
+    return false;
+  }
+  frameBudget_ -= n;
+  return true;
 }
 
 void ScriptRunner::runFrames(int n) {

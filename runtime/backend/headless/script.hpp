@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <istream>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <string>
@@ -40,6 +41,9 @@ class ScriptRunner {
   bool line(const std::string& raw, std::string& error);
   /// Runs `n` frames, each taking the next queued event of each touch and key.
   void runFrames(int n);
+  /// Limits the frames the rest of the run may take (a fuzzer's runs stay
+  /// short); unlimited unless set.
+  void setFrameBudget(long long frames) { frameBudget_ = frames; }
 
  private:
   using Words = std::vector<std::string>;
@@ -105,6 +109,8 @@ class ScriptRunner {
   bool queueTap(double x, double y);
   InputFrame nextInput();
   bool needStarted(std::string& error) const;
+  /// Takes `n` frames from the budget; false (with `error` set) when it has fewer.
+  bool spendFrames(long long n, std::string& error);
   bool dataLine(const std::string& text, std::string& error);
 
   HeadlessHost& host_;
@@ -115,6 +121,7 @@ class ScriptRunner {
   // `data-line` wrote into the data folder: the program is made again at
   // `start`, so that it reads what was written.
   bool dataWritten_ = false;
+  long long frameBudget_ = std::numeric_limits<long long>::max();
 };
 
 }  // namespace rt

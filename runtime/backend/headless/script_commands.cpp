@@ -12,6 +12,20 @@
 
 namespace rt {
 
+namespace {
+
+// The years the clock may be moved within: the save file's dates read back
+// as four-digit years.
+constexpr int kFirstClockYear = 1;
+constexpr int kLastClockYear = 9999;
+// Longer than the whole of those years, short enough that no unit overflows.
+constexpr long long kLongestClockMove = 400LL * 1000 * 1000 * 1000;
+// Seeds a recorded play writes back: whole numbers a double holds exactly.
+constexpr long long kLargestSeed = 1LL << 53;
+constexpr long long kLargestDisplay = 100000;
+
+}  // namespace
+
 bool ScriptRunner::Call::args(std::size_t n) const {
   if (w.size() == n + 1) return true;
   error = w[0] + ": expected " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
@@ -75,12 +89,19 @@ const ClassInfo* ScriptRunner::classArg(const Call& call, const std::string& nam
 bool ScriptRunner::clock(const Call& call) {
   const Words& w = call.w;
   if (w.size() == 3 && w[1][0] == '+') {
-    long long n = 0;
-    if (!toInt(w[1].substr(1), n)) return call.fail("clock: bad amount " + w[1]);
     static const std::map<std::string, long long> kUnit{{"d", 86400}, {"h", 3600}, {"m", 60}, {"s", 1}};
     auto u = kUnit.find(w[2]);
     if (u == kUnit.end()) return call.fail("clock: unit must be d, h, m or s");
-    host_.clock.advanceSeconds(n * u->second);
+    // The clock stays within the years the game writes and reads back.
+    const long long most = kLongestClockMove / u->second;
+    long long n = 0;
+    if (!toInt(w[1].substr(1), n, -most, most)) return call.fail("clock: bad amount " + w[1]);
+    const DateTime moved = addSeconds(host_.clock.now(), n * u->second);
+    if (moved.year < kFirstClockYear || moved.year > kLastClockYear) {
+      return call.fail("clock: " + w[1] + " " + w[2] + " leaves the years " +
+                       std::to_string(kFirstClockYear) + " to " + std::to_string(kLastClockYear));
+    }
+    host_.clock.set(moved);
     return true;
   }
   DateTime t;
@@ -99,8 +120,9 @@ bool ScriptRunner::language(const Call& call) {
 
 bool ScriptRunner::display(const Call& call) {
   long long wd = 0, ht = 0;
-  if (!call.args(2) || !toInt(call.w[1], wd) || !toInt(call.w[2], ht) || wd <= 0 || ht <= 0) {
-    return call.fail("display: expected W H in pixels");
+  if (!call.args(2) || !toInt(call.w[1], wd, 1, kLargestDisplay) ||
+      !toInt(call.w[2], ht, 1, kLargestDisplay)) {
+    return call.fail("display: expected W H in pixels (1 to " + std::to_string(kLargestDisplay) + ")");
   }
   host_.device.displayWidth = static_cast<int>(wd);
   host_.device.displayHeight = static_cast<int>(ht);
@@ -109,7 +131,9 @@ bool ScriptRunner::display(const Call& call) {
 
 bool ScriptRunner::seed(const Call& call) {
   long long s = 0;
-  if (!call.args(1) || !toInt(call.w[1], s)) return call.fail("seed: expected a whole number");
+  if (!call.args(1) || !toInt(call.w[1], s, 0, kLargestSeed)) {
+    return call.fail("seed: expected a whole number from 0 to " + std::to_string(kLargestSeed));
+  }
   host_.setSeed(static_cast<std::uint64_t>(s));
   return true;
 }
@@ -119,13 +143,15 @@ bool ScriptRunner::ini(const Call& call) {
   const Words& w = call.w;
   if (w.size() < 4) return call.fail("ini: expected SECTION KEY VALUE");
   std::string value = call.rest.substr(call.rest.find(w[3], w[1].size() + w[2].size() + 1));
-  IniDocument doc = host_.store->load("config.ini");
+  // The game's own kind of session: a file it cannot read is not written over.
+  IniFile file(*host_.store, "config.ini");
+  if (!file.readable()) return call.fail("ini: cannot read config.ini, so it is not written");
   if (auto v = parseNumber(value)) {
-    doc.setNumber(w[1], w[2], *v);
+    file.writeReal(w[1], w[2], *v);
   } else {
-    doc.setText(w[1], w[2], value);
+    file.writeString(w[1], w[2], value);
   }
-  if (!host_.store->save("config.ini", doc)) return call.fail("ini: could not write config.ini");
+  if (!file.close()) return call.fail("ini: could not write config.ini");
   return true;
 }
 
@@ -176,8 +202,10 @@ bool ScriptRunner::restartProgram(const Call& call) {
 
 bool ScriptRunner::frames(const Call& call) {
   long long n = 0;
-  if (!call.args(1) || !toInt(call.w[1], n) || n < 0) return call.fail("frames: expected a count");
-  if (!needStarted(call.error)) return false;
+  if (!call.args(1) || !toInt(call.w[1], n, 0, kLargestScriptInt)) {
+    return call.fail("frames: expected a count from 0 to " + std::to_string(kLargestScriptInt));
+  }
+  if (!needStarted(call.error) || !spendFrames(n, call.error)) return false;
   runFrames(static_cast<int>(n));
   return true;
 }
@@ -185,7 +213,7 @@ bool ScriptRunner::frames(const Call& call) {
 bool ScriptRunner::frame(const Call& call) {
   InputFrame input;
   if (!parseFrameEvents(call.w, 1, input, call.error)) return false;
-  if (!needStarted(call.error)) return false;
+  if (!needStarted(call.error) || !spendFrames(1, call.error)) return false;
   host_.engine().frame(input);
   return true;
 }
@@ -194,8 +222,8 @@ bool ScriptRunner::frame(const Call& call) {
 bool ScriptRunner::until(const Call& call) {
   const Words& w = call.w;
   long long n = 0;
-  if (!call.args(2) || !toInt(w[2], n) || n < 0) return call.fail(w[0] + ": expected CLASS N");
-  if (!needStarted(call.error)) return false;
+  if (!call.args(2) || !toInt(w[2], n, 0, kLargestScriptInt)) return call.fail(w[0] + ": expected CLASS N");
+  if (!needStarted(call.error) || !spendFrames(n, call.error)) return false;
   const ClassInfo* cls = classArg(call, w[1]);
   if (cls == nullptr) return false;
   const bool wantGone = w[0] == "until-gone";
@@ -210,7 +238,7 @@ bool ScriptRunner::until(const Call& call) {
 
 bool ScriptRunner::tap(const Call& call) {
   double x = 0, y = 0;
-  if (!call.args(2) || !toNumber(call.w[1], x) || !toNumber(call.w[2], y))
+  if (!call.args(2) || !toCoordinate(call.w[1], x) || !toCoordinate(call.w[2], y))
     return call.fail("tap: expected X Y");
   return queueTap(x, y);
 }
@@ -223,7 +251,7 @@ bool ScriptRunner::tapObject(const Call& call) {
   const ClassInfo* cls = classArg(call, w[1]);
   if (cls == nullptr) return false;
   long long index = 0;
-  if (w.size() == 3 && (!toInt(w[2], index) || index < 0)) return call.fail("tap-object: bad index");
+  if (w.size() == 3 && !toInt(w[2], index, 0, kLargestScriptInt)) return call.fail("tap-object: bad index");
   auto list = engine.all(*cls);
   if (index >= static_cast<long long>(list.size())) {
     return call.fail("tap-object: no active " + w[1] + (index > 0 ? " number " + w[2] : ""));
@@ -242,7 +270,7 @@ bool ScriptRunner::tapObject(const Call& call) {
 // `hold X Y` presses touch 0, `move X Y` moves it.
 bool ScriptRunner::holdOrMove(const Call& call) {
   double x = 0, y = 0;
-  if (!call.args(2) || !toNumber(call.w[1], x) || !toNumber(call.w[2], y)) {
+  if (!call.args(2) || !toCoordinate(call.w[1], x) || !toCoordinate(call.w[2], y)) {
     return call.fail(call.w[0] + ": expected X Y");
   }
   const auto kind = call.w[0] == "hold" ? TouchEvent::Kind::Press : TouchEvent::Kind::Move;
@@ -253,7 +281,8 @@ bool ScriptRunner::holdOrMove(const Call& call) {
 bool ScriptRunner::touch(const Call& call) {
   long long n = 0;
   double x = 0, y = 0;
-  if (!call.args(3) || !toInt(call.w[1], n) || n < 0 || !toNumber(call.w[2], x) || !toNumber(call.w[3], y)) {
+  if (!call.args(3) || !toInt(call.w[1], n, 0, kLargestScriptInt) || !toCoordinate(call.w[2], x) ||
+      !toCoordinate(call.w[3], y)) {
     return call.fail("touch: expected N X Y");
   }
   auto& q = touchQueue_[static_cast<int>(n)];
@@ -267,7 +296,8 @@ bool ScriptRunner::touch(const Call& call) {
 bool ScriptRunner::lift(const Call& call) {
   const Words& w = call.w;
   long long n = 0;
-  if (w.size() > 2 || (w.size() == 2 && (!toInt(w[1], n) || n < 0))) return call.fail("lift: expected [N]");
+  if (w.size() > 2 || (w.size() == 2 && !toInt(w[1], n, 0, kLargestScriptInt)))
+    return call.fail("lift: expected [N]");
   auto& q = touchQueue_[static_cast<int>(n)];
   const TouchState s = host_.engine().touch(static_cast<int>(n));
   double x = s.x, y = s.y;
@@ -280,7 +310,8 @@ bool ScriptRunner::lift(const Call& call) {
 bool ScriptRunner::key(const Call& call) {
   const std::string& c = call.w[0];
   long long code = 0;
-  if (!call.args(1) || !toInt(call.w[1], code)) return call.fail(c + ": expected a key code");
+  if (!call.args(1) || !toInt(call.w[1], code, 0, kLargestScriptInt))
+    return call.fail(c + ": expected a key code");
   auto& q = keyQueue_[static_cast<int>(code)];
   if (c != "key-up") q.push_back(KeyEvent{static_cast<int>(code), true});
   if (c != "key-down") q.push_back(KeyEvent{static_cast<int>(code), false});
@@ -313,7 +344,7 @@ bool ScriptRunner::adEvent(const Call& call) {
 bool ScriptRunner::create(const Call& call) {
   const Words& w = call.w;
   double x = 0, y = 0;
-  if (!call.args(3) || !toNumber(w[2], x) || !toNumber(w[3], y))
+  if (!call.args(3) || !toCoordinate(w[2], x) || !toCoordinate(w[3], y))
     return call.fail("create: expected CLASS X Y");
   if (!needStarted(call.error)) return false;
   if (classArg(call, w[1]) == nullptr) return false;

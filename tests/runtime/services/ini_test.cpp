@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -151,14 +155,17 @@ TEST(IniDocument, ParseSurvivesHostileInput) {
        "[a]\nnonsense\n=no key\n]]]\nb=1\n[[[\n",
        {{"a/b", "1"}, {"a/=no key", std::nullopt}}},
       {"keys before any section", "b=0\nstray=1\n[a]\nb=2\n", {{"a/b", "2"}, {"/stray", std::nullopt}}},
-      {"broken header drops its keys",
-       "[a]\nb=1\n[c\nb=2\nd=3\n[]\ne=4\n",
+      {"a header without its bracket or with a stray byte still names its section",
+       "[a]\nb=1\n[c\nb=2\nd=3\n[st\x01ore]\nbalance=500\n[ x ] ; trailing\ny=1\n",
        {{"a/b", "1"},
+        {"c/b", "2"},
+        {"c/d", "3"},
         {"a/d", std::nullopt},
-        {"c/d", std::nullopt},
-        {"/d", std::nullopt},
-        {"a/e", std::nullopt},
-        {"/e", std::nullopt}}},
+        {"store/balance", "500"},
+        {"x/y", "1"}}},
+      {"a header with no name files nothing",
+       "[a]\nb=1\n[]\ne=4\n[\x01]\nf=5\n",
+       {{"a/b", "1"}, {"a/e", std::nullopt}, {"/e", std::nullopt}, {"a/f", std::nullopt}}},
       {"duplicate keys, last wins", "[a]\nb=1\n[c]\nx=0\n[a]\nb=2\n", {{"a/b", "2"}, {"c/x", "0"}}},
       {"very long line", "[a]\nlong=" + huge + "\nafter=1\n", {{"a/long", huge}, {"a/after", "1"}}},
       {"binary junk",
@@ -180,6 +187,27 @@ TEST(IniDocument, ParseSurvivesHostileInput) {
 TEST(IniDocument, DuplicateKeyKeepsItsFirstPlace) {
   const IniDocument doc = IniDocument::parse("[a]\nx=1\ny=2\nx=3\n");
   EXPECT_EQ(doc.serialize(), "[a]\nx=3\ny=2\n");
+}
+
+// What a rewrite would lose or change is counted; what the game writes,
+// comments and blank lines are not.
+TEST(IniDocument, CountsTheLinesARewriteWouldNotKeepAsFound) {
+  const std::vector<std::pair<std::string, std::size_t>> cases = {
+      {"[a]\nb=1\nc=\"x\"\n", 0},
+      {"\xEF\xBB\xBF; note\n\n# note\n[ a ]\r\n b = 1 \r\n", 0},
+      {"[a]\nnonsense\nb=1\n", 1},
+      {"stray=1\n[a]\nb=1\n", 1},
+      {"[a\nb=1\n", 1},
+      {"[a\x01]\nb=1\n", 1},
+      {"[a] junk\nb=1\n", 1},
+      {"[a]\nb=1\nb=2\n", 1},
+      {"[]\nb=1\n", 2},
+      {"[a]\n\x1b[31m=red\n=no key\n", 2},
+  };
+  for (const auto& [text, unread] : cases) {
+    EXPECT_EQ(IniDocument::parse(text).unreadLines(), unread) << text;
+  }
+  EXPECT_EQ(IniDocument::parse(IniDocument::parse("[a\nb=1\nb=2\n").serialize()).unreadLines(), 0U);
 }
 
 TEST(IniDocument, NumberIsNothingUnlessTheWholeValueIsFinite) {
@@ -409,6 +437,221 @@ TEST_F(IniSession, AWriteAfterCloseIsANewSession) {
   const IniDocument doc = store_.load("config.ini");
   EXPECT_EQ(doc.number("progress", "stars"), 3);
   EXPECT_EQ(doc.text("other", "k"), "v");
+}
+
+// ---- files the reader must not trust -------------------------------------------
+
+// Only a regular file of at most 4 MB is read, and nothing stands in the
+// way of the game: no hang on a FIFO, no endless read of a device, no
+// gigabytes in memory. None of them is written over either.
+TEST_F(IniOnDisk, OnlyARegularFileOfAtMost4MBIsRead) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+    IniRead::Status status;
+  };
+  const std::vector<Case> cases = {
+      {"a folder", [](const auto& p) { std::filesystem::create_directory(p); }, IniRead::Status::Unreadable},
+      {"a FIFO", [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, IniRead::Status::Unreadable},
+      {"a symlink to /dev/zero", [](const auto& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       IniRead::Status::Unreadable},
+      {"a sparse file of 5 GB",
+       [](const auto& p) {
+         writeRaw(p, "");
+         ASSERT_EQ(::truncate(p.c_str(), 5LL << 30), 0);
+       },
+       IniRead::Status::Unreadable},
+      {"one byte over 4 MB",
+       [](const auto& p) {
+         writeRaw(p, "");
+         ASSERT_EQ(::truncate(p.c_str(), IniStore::kMaxFileBytes + 1), 0);
+       },
+       IniRead::Status::Unreadable},
+      {"exactly 4 MB",
+       [](const auto& p) { writeRaw(p, "[a]\nb=1\n" + std::string(IniStore::kMaxFileBytes - 8, '#')); },
+       IniRead::Status::Read},
+      {"a symlink to a save",
+       [](const auto& p) {
+         writeRaw(p.string() + ".real", "[a]\nb=1\n");
+         std::filesystem::create_symlink(p.filename().string() + ".real", p);
+       },
+       IniRead::Status::Read},
+      {"nothing there", [](const auto&) {}, IniRead::Status::Absent},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_util::TempDir dir;
+    const std::filesystem::path path = dir.path() / "config.ini";
+    c.make(path);
+    const auto before = std::filesystem::symlink_status(path).type();
+    EXPECT_EQ(readIniFile(path).status, c.status);
+
+    IniStore store(dir.path(), &log_);
+    IniFile file(store, "config.ini");
+    EXPECT_EQ(file.readable(), c.status != IniRead::Status::Unreadable);
+    file.writeReal("a", "c", 2);
+    EXPECT_EQ(file.close(), c.status != IniRead::Status::Unreadable);
+    if (c.status == IniRead::Status::Unreadable) {
+      EXPECT_EQ(std::filesystem::symlink_status(path).type(), before) << "left as it was";
+    } else {
+      EXPECT_EQ(store.load("config.ini").number("a", "c"), 2);
+    }
+  }
+}
+
+// A reader that fails its first `failures` calls, then reads for real.
+class FlakyReader {
+ public:
+  explicit FlakyReader(int failures) : failures_(failures) {}
+  IniRead operator()(const std::filesystem::path& p) {
+    ++calls;
+    if (failures_ > 0) {
+      --failures_;
+      return {IniRead::Status::Unreadable, "", "Input/output error"};
+    }
+    return readIniFile(p);
+  }
+  void heal() { failures_ = 0; }
+  int calls = 0;
+
+ private:
+  int failures_;
+};
+
+TEST_F(IniSession, AFailedReadIsTriedOnceMore) {
+  auto reader = std::make_shared<FlakyReader>(1);
+  store_.setReader([reader](const auto& p) { return (*reader)(p); });
+  {
+    IniFile file(store_, "config.ini");
+    EXPECT_TRUE(file.readable());
+    EXPECT_EQ(file.readReal("progress", "level", 0), 4);
+    file.writeReal("progress", "level", 5);
+  }
+  EXPECT_EQ(reader->calls, 2);
+  EXPECT_EQ(rewrites_, 1);
+  EXPECT_EQ(store_.load("config.ini").text("unknown", "kept"), "yes");
+  EXPECT_TRUE(log_.lines().empty());
+}
+
+// Twice unreadable: the session reads as empty, its writes never reach the
+// file, one line says so however often it happens; once the file reads
+// again, a session writes as usual over what is really there.
+TEST_F(IniSession, AFileThatCannotBeReadIsNeverWrittenOver) {
+  auto reader = std::make_shared<FlakyReader>(1000);
+  store_.setReader([reader](const auto& p) { return (*reader)(p); });
+  for (int round = 0; round < 3; ++round) {
+    IniFile file(store_, "config.ini");
+    EXPECT_FALSE(file.readable());
+    EXPECT_EQ(file.readReal("progress", "level", -1), -1);
+    file.writeReal("progress", "level", 1);
+    EXPECT_EQ(file.readReal("progress", "level", -1), 1) << "the session's writes are seen in memory";
+    EXPECT_FALSE(file.close());
+  }
+  EXPECT_EQ(rewrites_, 0);
+  EXPECT_EQ(readAll(config_), old_);
+  ASSERT_EQ(log_.lines().size(), 1U);
+  EXPECT_NE(log_.lines()[0].find("cannot read"), std::string::npos) << log_.lines()[0];
+  EXPECT_NE(log_.lines()[0].find("Input/output error"), std::string::npos) << log_.lines()[0];
+
+  reader->heal();
+  { IniFile(store_, "config.ini").writeReal("progress", "stars", 3); }
+  EXPECT_EQ(rewrites_, 1);
+  EXPECT_EQ(readAll(config_), "[progress]\nlevel=4\nstars=3\n\n[unknown]\nkept=\"yes\"\n");
+}
+
+// ---- files read only in part --------------------------------------------------
+
+class IniPartlyRead : public IniSession {
+ protected:
+  void SetUp() override {
+    IniSession::SetUp();
+    writeRaw(config_, broken_);
+    store_.setStamp([this] { return "20261225-0800" + std::to_string(10 + stamps_++); });
+  }
+  [[nodiscard]] std::vector<std::string> copies() const {
+    std::vector<std::string> out;
+    for (const std::string& n : dir_.names()) {
+      if (n.rfind("config.ini.unreadable-", 0) == 0) out.push_back(n);
+    }
+    return out;
+  }
+  const std::string broken_ = "[store\nbalance=500\n\x01\x02\n[suit]\ncolor=3\n";
+  int stamps_ = 0;
+};
+
+TEST_F(IniPartlyRead, TheFileAsFoundIsCopiedAsideBeforeItsFirstRewrite) {
+  {
+    IniFile file(store_, "config.ini");
+    EXPECT_EQ(file.readReal("store", "balance", 0), 500) << "the header without its bracket still counts";
+  }
+  EXPECT_TRUE(copies().empty()) << "reading alone copies nothing";
+
+  { IniFile(store_, "config.ini").writeReal("store", "no_ads", 1); }
+  ASSERT_EQ(copies(), std::vector<std::string>{"config.ini.unreadable-20261225-080010"});
+  EXPECT_EQ(readAll(dir_.path() / copies()[0]), broken_);
+  EXPECT_EQ(readAll(config_), "[store]\nbalance=500\nno_ads=1\n\n[suit]\ncolor=3\n");
+  ASSERT_EQ(log_.lines().size(), 1U);
+  EXPECT_NE(log_.lines()[0].find("2 lines not understood"), std::string::npos) << log_.lines()[0];
+  EXPECT_NE(log_.lines()[0].find(copies()[0]), std::string::npos) << log_.lines()[0];
+
+  { IniFile(store_, "config.ini").writeReal("store", "no_ads", 0); }
+  EXPECT_EQ(copies().size(), 1U) << "the rewritten file is read whole: no second copy";
+}
+
+TEST_F(IniPartlyRead, OnlyTheNewestCopiesAreKept) {
+  for (int i = 0; i < 5; ++i) {
+    writeRaw(config_, broken_);
+    IniFile(store_, "config.ini").writeReal("store", "no_ads", i);
+  }
+  EXPECT_EQ(copies(), (std::vector<std::string>{"config.ini.unreadable-20261225-080012",
+                                                "config.ini.unreadable-20261225-080013",
+                                                "config.ini.unreadable-20261225-080014"}));
+}
+
+TEST_F(IniPartlyRead, TwoCopiesInOneSecondBothStay) {
+  store_.setStamp([] { return "20261225-080000"; });
+  for (int i = 0; i < 2; ++i) {
+    writeRaw(config_, broken_ + std::to_string(i) + "\n");
+    IniFile(store_, "config.ini").writeReal("store", "no_ads", i);
+  }
+  ASSERT_EQ(copies(), (std::vector<std::string>{"config.ini.unreadable-20261225-080000",
+                                                "config.ini.unreadable-20261225-080000-2"}));
+  EXPECT_EQ(readAll(dir_.path() / copies()[0]), broken_ + "0\n");
+}
+
+TEST_F(IniPartlyRead, WithoutACopyTheFileIsNotRewritten) {
+  store_.setWriter([this](const std::filesystem::path& p, std::string_view content, std::string* error) {
+    if (p.filename() != "config.ini") return (*error = "disk full"), false;
+    ++rewrites_;
+    return atomicWriteFile(p, content, error);
+  });
+  IniFile file(store_, "config.ini");
+  file.writeReal("store", "no_ads", 1);
+  EXPECT_FALSE(file.close());
+  EXPECT_EQ(rewrites_, 0);
+  EXPECT_EQ(readAll(config_), broken_);
+  ASSERT_EQ(log_.lines().size(), 1U);
+  EXPECT_NE(log_.lines()[0].find("disk full"), std::string::npos) << log_.lines()[0];
+}
+
+// ---- what an interrupted save leaves -------------------------------------------
+
+TEST_F(IniOnDisk, OnlyTheStoresOwnStaleTemporariesAreRemoved) {
+  writeRaw(config_, old_);
+  for (const char* name : {".config.ini.tmp-Ab3xY9", ".config.ini.tmp-000000", ".config.ini.tmp-abc",
+                           ".config.ini.tmp-Ab3xY9.bak", ".notes.txt.tmp-Ab3xY9", "config.ini.tmp-Ab3xY9"}) {
+    writeRaw(dir_.path() / name, "half a save");
+  }
+  std::filesystem::create_directory(dir_.path() / ".config.ini.tmp-Folder");
+  IniStore store(dir_.path(), &log_);
+  EXPECT_EQ(store.removeStaleTemporaries("config.ini"), 2);
+  EXPECT_EQ(dir_.names(), (std::vector<std::string>{".config.ini.tmp-Ab3xY9.bak", ".config.ini.tmp-Folder",
+                                                    ".config.ini.tmp-abc", ".notes.txt.tmp-Ab3xY9",
+                                                    "config.ini", "config.ini.tmp-Ab3xY9"}));
+  EXPECT_EQ(readAll(config_), old_);
+  ASSERT_EQ(log_.lines().size(), 1U);
+  EXPECT_EQ(store.removeStaleTemporaries("config.ini"), 0);
+  EXPECT_EQ(log_.lines().size(), 1U) << "nothing to say when nothing was left";
 }
 
 }  // namespace

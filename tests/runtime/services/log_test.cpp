@@ -65,6 +65,35 @@ TEST_F(LogFile, DropsTheOlderHalfInWholeLinesPastTheCap) {
   EXPECT_EQ(log.lines(), written);
 }
 
+// Memory keeps the newest lines that fit in the tail's bytes (each line
+// with its end), while the file keeps every line up to its own cap.
+TEST_F(LogFile, MemoryKeepsOnlyABoundedTailOfTheNewestLines) {
+  constexpr std::size_t kTail = 64;
+  Log log(file_, false, Log::kCapBytes, kTail);
+  std::vector<std::string> written;
+  for (int i = 0; i < 100; ++i) {
+    written.push_back(i % 10 == 0 ? std::string() : "event " + std::to_string(i));
+    log.line(written.back());
+    const std::vector<std::string> kept = log.lines();
+    std::size_t bytes = 0;
+    for (const std::string& l : kept) bytes += l.size() + 1;
+    ASSERT_LE(bytes, kTail) << "after line " << i;
+    ASSERT_FALSE(kept.empty());
+    const std::vector<std::string> newest(written.end() - static_cast<std::ptrdiff_t>(kept.size()),
+                                          written.end());
+    ASSERT_EQ(kept, newest) << "after line " << i;
+    if (i > 20) {
+      ASSERT_GT(bytes + written[written.size() - kept.size() - 1].size() + 1, kTail) << "as many as fit";
+    }
+  }
+  EXPECT_EQ(fileLines(file_), written);
+
+  log.line(std::string(1000, 'x'));  // one line longer than the tail
+  ASSERT_EQ(log.lines().size(), 1U);
+  EXPECT_EQ(log.lines()[0], std::string(kTail - 1, 'x'));
+  EXPECT_EQ(fileLines(file_).back(), std::string(1000, 'x')) << "the file keeps it whole";
+}
+
 TEST_F(LogFile, OnceLogsATextOnlyTheFirstTime) {
   Log log(file_, false);
   log.once("sound missing: bell.ogg");
