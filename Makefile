@@ -9,10 +9,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth emscripten node-acorn chromium firefox-esr \
+  xvfb xauth emscripten node-acorn chromium firefox-esr python3-pil \
   $(shell cat assets/packages 2>/dev/null)
 
-.PHONY: run test deps build build-asan web-check bench install clean format
+.PHONY: run test deps build build-asan web-check bench gallery install clean format
 
 run: deps build
 	./build/nevoria
@@ -52,6 +52,10 @@ web-check:
 
 bench: build
 	./build/nevoria --bench stress --instances 400 --frames 3000
+
+# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/.
+gallery: deps build
+	tools/gallery.sh
 
 install: build
 	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria
