@@ -139,7 +139,9 @@ def _b_inicio(d, fr):
         d += house_front(x, 420, w, h, wall, roof, seed=i)
     d += hills(430, 16, '#e6f1fb', 7)
     d += hills(470, 10, SNOW, 8)
-    d += g([pine(x, 500, h, GREEN_D) for x, h in ((30, 150), (870, 170), (120, 90), (800, 100))])
+    # The front pines leave the snow at the lower left clear for the credit
+    # line (black words from (20, 440)).
+    d += g([pine(x, 500, h, GREEN_D) for x, h in ((-22, 150), (870, 170), (200, 84), (800, 100))])
     d += falling_snow(9, W, H, 70)
 
 
@@ -493,8 +495,13 @@ def _b_tienda(d, fr):
     d += rect(0, 0, W, H, fill=d.lin([(0, '#5a1a22'), (1, '#2a0c12')]))
     for x in range(0, W, 50):
         d += rect(x, 0, 25, H, fill='#62202a', op=0.6)
-    for y in (130, 240, 345, 470):
-        d += rect(0, y, W, 12, fill='#8a5530', stroke=INK, sw=1.5)
+    # The shelves the tiles stand on (the selection markers reach 5 px below
+    # the cards): suits, Santa's sleighs, racing sleighs, the cup and levels;
+    # the ad removal has a short shelf of its own at the top right.
+    for x0, x1, y in ((0, 640, 133), (660, W, 155), (0, W, 237), (0, W, 341), (290, W, 435)):
+        d += rect(x0, y + 10, x1 - x0, 8, fill='#000000', op=0.25)
+        d += rect(x0, y, x1 - x0, 10, fill=d.lin([(0, '#b07440'), (1, '#6e4022')]), stroke=INK, sw=1.5)
+        d += rect(x0 + 1, y + 1, x1 - x0 - 2, 2, fill='#e0a060', op=0.6)
     d += path('M0 8 ' + ' '.join(f'Q{x + 45} 40 {x + 90} 8' for x in range(0, W, 90)), stroke=GREEN, sw=10, lc='round')
     for x in range(45, W, 90):
         d += circle(x, 26, 6, fill=[GOLD_L, RED_L, BLUE_L][(x // 90) % 3])
@@ -977,17 +984,33 @@ def _exito_ganar(d, fr):
 
 
 # ---------------------------------------------------------------- store tiles
+# A tile is a card: a lit window showing the item above a dark band that holds
+# the code's name and price (two lines of fWinterMini). The card fills the
+# lower CARD_H pixels of the image; a skin's picture, taller than the window,
+# stands up out of the card's top edge (its image is taller than the card,
+# whose box is the tile's mask, so the selection marker frames the card).
 
-def tile(d, scheme='night'):
-    w, h = d.w, d.h
-    face = d.lin([(0, '#2a4a86'), (1, '#12234a')])
-    d += rect(1, 2, w - 2, h - 2, rx=9, fill='#000000', op=0.3)
-    d += rect(0, 0, w - 2, h - 3, rx=9, fill=face, stroke=GOLD, sw=2)
-    d += rect(3, h * 0.42, w - 8, h * 0.55 - 4, rx=6, fill='#000000', op=0.35)
+TILE_BAND = 29  # the band under the window
 
 
-def mini(d, inner, cx, cy, s):
-    d += g(inner, f'translate({n(cx)},{n(cy)}) scale({n(s)})')
+def tile(d, card_h=55):
+    """Draws the card; returns the box (x0, y0, x1, y1) the picture may fill."""
+    w, top = d.w, d.h - card_h
+    d += rect(1, top + 1, w - 2, card_h - 2, rx=8, fill=d.lin([(0, '#27467f'), (1, '#0e1c40')]), stroke=GOLD, sw=2)
+    wb = d.h - TILE_BAND
+    d += rect(4, top + 4, w - 8, wb - top - 4, rx=5,
+              fill=d.rad([(0, '#6f9ad8'), (1, '#2f518f')], cx=0.5, cy=0.85, r=0.75))
+    d += ellipse(w / 2, wb - 2, w * 0.36, 3, fill='#0a1430', op=0.35)
+    return 6, 1, w - 6, wb - 3
+
+
+def fit(d, inner, bb, box):
+    """Draws inner (its content within bb, in its own units) as large as box
+    allows, centred across it and standing on its floor."""
+    s = min((box[2] - box[0]) / (bb[2] - bb[0]), (box[3] - box[1]) / (bb[3] - bb[1]))
+    tx = (box[0] + box[2]) / 2 - (bb[0] + bb[2]) / 2 * s
+    ty = box[3] - bb[3] * s
+    d += g(inner, f'translate({n(tx)},{n(ty)}) scale({s:.4f})')
 
 
 SUIT_TILES = {'sprTiendaSantaRojo': '', 'sprTiendaSantaVerde': 'Verde', 'sprTiendaSantaMorado': 'Morado',
@@ -996,28 +1019,31 @@ SUIT_TILES = {'sprTiendaSantaRojo': '', 'sprTiendaSantaVerde': 'Verde', 'sprTien
 
 @art(*SUIT_TILES)
 def _tile_suit(d, fr):
-    tile(d)
-    inner = C.santa_front(C.SUITS[SUIT_TILES[d.name]], 0)
-    d += g(g(inner, 'translate(-36,-12)'), f'translate({d.w / 2},{d.h * 0.24}) scale(0.48)')
+    box = tile(d, 70)
+    fit(d, C.santa_front(C.SUITS[SUIT_TILES[d.name]], 0), (-5, 6, 77, 109), box)
 
 
 SLEIGH_TILES = {'sprTiendaTrineo': 'std', 'sprTiendaTrineoIce': 'ice', 'sprTiendaTrineoFrozen': 'frozen'}
 
+# The drawn parts of the sleigh teams, in their own 500 (two reindeer) or 400
+# (one) wide boxes; an elf's hat rises higher than Santa's head.
+TEAM_BOX = {2: (30, 34, 455, 172), 1: (25, 34, 363, 172)}
+ELF_TEAM_TOP = 13
 
-def sleigh_mini(d, sk, n_deer=2, driver='santa', elf=None, s=0.22, cy=None):
+
+def sleigh_mini(d, sk, box, n_deer=2, driver='santa', elf=None):
     tmp = Doc(500, 200)
     tmp.defs = d.defs
     C.santa_sleigh(tmp, 0, sk, n_deer, 0, driver, elf, 500 if n_deer == 2 else 400, 200)
-    inner = ''.join(tmp.body)
-    dw = 500 if n_deer == 2 else 400
-    cy = d.h * 0.24 if cy is None else cy
-    d += g(inner, f'translate({n(d.w / 2 - dw * s / 2)},{n(cy - 100 * s)}) scale({n(s)})')
+    bb = TEAM_BOX[n_deer]
+    if driver != 'santa':
+        bb = (bb[0], ELF_TEAM_TOP, bb[2], bb[3])
+    fit(d, ''.join(tmp.body), bb, box)
 
 
 @art(*SLEIGH_TILES)
 def _tile_sleigh(d, fr):
-    tile(d)
-    sleigh_mini(d, C.SKINS[SLEIGH_TILES[d.name]], 2, s=0.24)
+    sleigh_mini(d, C.SKINS[SLEIGH_TILES[d.name]], tile(d), 2)
 
 
 RACE_TILES = {'sprTiendaCarreras': ('std', 'santa', None), 'sprTiendaCarrerasIce': ('ice', 'santa', None),
@@ -1028,53 +1054,59 @@ RACE_TILES = {'sprTiendaCarreras': ('std', 'santa', None), 'sprTiendaCarrerasIce
 
 @art(*RACE_TILES)
 def _tile_race(d, fr):
-    tile(d)
+    box = tile(d)
     sk, drv, elf = RACE_TILES[d.name]
     skin = C.SKINS.get(sk) or C.ELF_SKINS[sk]
-    sleigh_mini(d, skin, 1, drv, elf, s=0.24)
+    sleigh_mini(d, skin, box, 1, drv, elf)
 
 
 @art('sprTiendaDuendeRenoIce')
 def _tile_reno(d, fr):
-    tile(d)
+    box = tile(d)
     rider = C.elf_rider(C.ELF['blue'], C.ELF['red'])
     inner = C.reindeer(0, gallop=True, rider=rider, body='#e9f4fb', light=SNOW, dark='#9fb7c8', antler='#bfeaff', nose='#49c6ff')
-    d += g(inner, f'translate({d.w / 2 - 26},{n(d.h * 0.24 - 30)}) scale(0.46)')
+    fit(d, inner, (9, -20, 115, 97), box)
+
+
+def tile_icon_centre(d):
+    """Where a tile's icon stands: the middle of its window."""
+    return d.w / 2, (d.h - 55 + d.h - TILE_BAND) / 2 + 1
 
 
 @art('sprTiendaNoAds')
 def _tile_noads(d, fr):
     tile(d)
-    cx, cy = d.w / 2, d.h * 0.24
-    d += rect(cx - 22, cy - 11, 44, 22, rx=3, fill=SNOW, stroke=INK, sw=1.5)
-    d += poly([(cx - 6, cy - 7), (cx + 7, cy), (cx - 6, cy + 7)], fill=RED)
-    d += circle(cx, cy, 15, fill='none', stroke=RED_L, sw=3.5)
-    d += line(cx - 10, cy + 10, cx + 10, cy - 10, RED_L, 3.5)
+    cx, cy = tile_icon_centre(d)
+    d += rect(cx - 15, cy - 8, 30, 16, rx=3, fill=SNOW, stroke=INK, sw=1.5)
+    d += poly([(cx - 4, cy - 5), (cx + 5, cy), (cx - 4, cy + 5)], fill=RED)
+    d += circle(cx, cy, 11, fill='none', stroke=RED_L, sw=3)
+    d += line(cx - 7.5, cy + 7.5, cx + 7.5, cy - 7.5, RED_L, 3)
 
 
 @art('sprTiendaCopa')
 def _tile_copa(d, fr):
     tile(d)
-    d += icon('cup', d.w / 2, d.h * 0.24, 12)
+    cx, cy = tile_icon_centre(d)
+    d += icon('cup', cx, cy, 10)
 
 
 @art('sprTiendaNiveles')
 def _tile_niveles(d, fr):
     tile(d)
-    cx, cy = d.w / 2, d.h * 0.24
-    d += icon('grid', cx - 10, cy, 10)
-    d += rect(cx + 8, cy - 3, 16, 13, rx=2, fill=GOLD, stroke=INK, sw=1.5)
-    d += path(f'M{n(cx + 11)} {n(cy - 3)} L{n(cx + 11)} {n(cy - 8)} C{n(cx + 11)} {n(cy - 14)} {n(cx + 21)} {n(cy - 14)} {n(cx + 21)} {n(cy - 8)}',
-              stroke=INK, sw=2.2)
+    cx, cy = tile_icon_centre(d)
+    d += icon('grid', cx - 9, cy, 8)
+    d += rect(cx + 5, cy - 2, 14, 11, rx=2, fill=GOLD, stroke=INK, sw=1.5)
+    d += path(f'M{n(cx + 8)} {n(cy - 2)} L{n(cx + 8)} {n(cy - 6)} C{n(cx + 8)} {n(cy - 11)} {n(cx + 16)} {n(cy - 11)} {n(cx + 16)} {n(cy - 6)}',
+              stroke=INK, sw=2)
 
 
 @art('sprTiendaVideo')
 def _tile_video(d, fr):
     tile(d)
-    cx, cy = d.w / 2, d.h * 0.24
-    d += rect(cx - 26, cy - 11, 34, 23, rx=4, fill=SNOW, stroke=INK, sw=1.5)
-    d += poly([(cx - 14, cy - 6), (cx - 2, cy + 1), (cx - 14, cy + 7)], fill=RED)
-    d += coin(d, cx + 20, cy, 10)
+    cx, cy = tile_icon_centre(d)
+    d += rect(cx - 22, cy - 8, 26, 17, rx=3, fill=SNOW, stroke=INK, sw=1.5)
+    d += poly([(cx - 13, cy - 4), (cx - 4, cy + 0.5), (cx - 13, cy + 5)], fill=RED)
+    d += coin(d, cx + 14, cy, 8)
 
 
 # ---------------------------------------------------------------- level buttons
