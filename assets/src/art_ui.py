@@ -35,9 +35,9 @@ def _reward_panel(d, fr):
     d += rect(0, 2, w, h - 4, rx=r, fill=d.lin([(0, GOLD_L), (0.5, GOLD), (1, GOLD_D)]))
     d += rect(5, 7, w - 10, h - 14, rx=r - 4, fill=d.lin([(0, '#b3132c'), (0.6, '#8c0c20'), (1, '#5e0816')]))
     # the ribbon behind the title
-    d += rect(5, 7, w - 10, 44, rx=r - 4, fill=RED_D)
-    d += rect(5, 30, w - 10, 21, fill=RED_D)
-    d += line(12, 52, w - 12, 52, GOLD, 2, op=0.9)
+    d += rect(5, 7, w - 10, 38, rx=r - 4, fill=RED_D)
+    d += rect(5, 28, w - 10, 17, fill=RED_D)
+    d += line(12, 45, w - 12, 45, GOLD, 2, op=0.9)
     # the coin's glow and a ring of little stars
     d += circle(w / 2, 120, 50, fill=d.rad([(0, GOLD_L, 0.55), (1, GOLD, 0)]))
     for i in range(8):
