@@ -66,10 +66,25 @@ def santa_front(suit, fr, back=False, sack=False):
         o.append(g([rect(33, 48, 6, 38, fill=SNOW, op=0.95)], f'translate(0,{n(-bob)})'))
     head = []
     if back:
-        head += [ellipse(36, 38, 20, 16, fill=SNOW, stroke=INK, sw=OUT),
-                 path('M16 30 C18 10 46 4 58 20 C50 16 50 24 52 30 Z', fill=c, stroke=INK, sw=OUT, lj='round'),
+        # Seen from behind: the beard's edges out past the cheeks, the ears,
+        # long white hair in curly locks, and the hat's tip flopped down the
+        # back with its bobble on the hair.
+        hair_shade = '#dfe6ee'
+        head += [path('M12 32 C8 46 18 60 36 62 C54 60 64 46 60 32 Z', fill=SNOW, stroke=INK, sw=OUT),
+                 ellipse(15, 36, 4.5, 6.5, fill=SKIN, stroke=INK, sw=1.8),
+                 ellipse(57, 36, 4.5, 6.5, fill=SKIN, stroke=INK, sw=1.8),
+                 path('M18 30 C16 40 18 48 22 54 Q26 58 29 54 Q32 59 36 55 Q40 59 43 54 Q46 58 50 54 '
+                      'C54 48 56 40 54 30 Z', fill=SNOW, stroke=INK, sw=OUT, lj='round'),
+                 path('M20 46 C22 51 26 54 29 53 Q32 57 36 54 Q40 57 43 53 Q46 54 52 46 C46 50 26 50 20 46 Z',
+                      fill=hair_shade),
+                 path('M25 38 q-3 4 0 8 M33 40 q-3 4 0 8 M41 40 q3 4 0 8 M48 38 q3 4 0 8',
+                      stroke='#b9c4d2', sw=1.8, lc='round'),
+                 path('M16 30 C16 14 28 6 38 6 C50 6 58 16 56 30 Z', fill=c, stroke=INK, sw=OUT, lj='round'),
+                 path('M22 24 C26 14 34 10 40 10', stroke=cl, sw=3, lc='round', op=0.6),
                  path('M14 30 C26 25 46 25 58 30 L58 37 C46 32 26 32 14 37 Z', fill=SNOW, stroke=INK, sw=1.8),
-                 circle(60, 22, 6, fill=SNOW, stroke=INK, sw=1.8)]
+                 path('M42 9 C54 10 62 24 58 44 L51 43 C54 30 50 19 38 13 Z', fill=c, stroke=INK, sw=OUT, lj='round'),
+                 path('M44 13 C52 16 56 26 55 36', stroke=cd, sw=2, lc='round', op=0.6),
+                 circle(55, 46, 6, fill=SNOW, stroke=INK, sw=1.8)]
         if sack:
             head.append(path('M44 30 C64 22 74 44 66 62 C58 72 40 66 40 52 Z', fill='#a8743f', stroke=INK, sw=OUT))
     else:
