@@ -55,6 +55,20 @@ def hills(y, amp, col, seed, w=W, period=None, k=6, bottom=H):
     return path(dd, fill=col)
 
 
+def aurora(base, amp, col, seed, sw=22, op=0.2, w=W):
+    """A glowing aurora band that repeats every `w` px: its curve is periodic
+    and drawn on past both edges, so a scrolling, tiled background shows no
+    seam where one tile meets the next."""
+    rnd = seeded(seed)
+    ph = [rnd.random() * 2 * math.pi for _ in range(2)]
+    step = 15
+    pts = [(x, base + amp * (0.7 * math.sin(2 * math.pi * x / w + ph[0]) + 0.3 * math.sin(4 * math.pi * x / w + ph[1])))
+           for x in range(-4 * step, w + 4 * step + 1, step)]
+    curve = smooth_path(pts, closed=False)
+    return ''.join(path(curve, stroke=col, sw=sw * k, op=op * o, lc='butt')
+                   for k, o in ((1.9, 0.35), (1.0, 1.0), (0.35, 1.1)))
+
+
 def pine(x, y, h, col=GREEN_D, snow=True, trunk=True):
     """A pine tree with its base at (x, y)."""
     w = h * 0.55
@@ -390,10 +404,8 @@ def _b_entrega(d, fr):
 @art('bEntregarRegalos2')
 def _b_entrega2(d, fr):
     delivery_bg(d, '#1a1040', '#7a3a8a', '#f0a070', '#f0e6f0', 81, moon=False)
-    # aurora
-    for k, col in enumerate(('#5af0b0', '#6ad0ff')):
-        d += path(f'M0 {120 + k * 30} C200 {60 + k * 30} 400 {180 + k * 30} 600 {100 + k * 30} C750 {50 + k * 30} 850 {130 + k * 30} 900 {120 + k * 30}',
-                  stroke=col, sw=26, op=0.22, lc='round')
+    d += aurora(120, 40, '#5af0b0', 82, sw=26, op=0.22)
+    d += aurora(150, 34, '#6ad0ff', 83, sw=22, op=0.2)
 
 
 @art('bCasa')
@@ -448,8 +460,8 @@ def _b_casa(d, fr):
 def _b_aterrizar(d, fr):
     d += sky(d, '#0e1636', '#e0785a', mid='#5a4a90')
     d += stars(101, W, 160, 60)
-    for k, col in enumerate(('#5af0b0', '#8a6aff')):
-        d += path(f'M0 {90 + k * 26} C250 {40 + k * 26} 500 {150 + k * 26} 900 {80 + k * 26}', stroke=col, sw=22, op=0.2, lc='round')
+    d += aurora(88, 34, '#5af0b0', 105)
+    d += aurora(116, 30, '#8a6aff', 106, sw=20)
     d += hills(230, 36, '#7a7ab8', 102, k=3)
     def far(o):
         return house_front(o + 80, 272, 160, 110, '#b83a2e', '#1f6b45', seed=103) + pine(o + 300, 276, 64) + pine(o + 350, 276, 50) + \
@@ -520,22 +532,109 @@ def _b_niveles(d, fr):
 
 @art('bCopaSanta')
 def _b_copa(d, fr):
+    # The cup's night stage: the select's board covers the upper two thirds;
+    # below it the podium (drawn by the select) stands on the stage's edge, a
+    # red carpet runs down from it to the front, pines with lights at the sides.
     d += sky(d, '#1a1040', '#6a3a9a')
     d += stars(131, W, 300, 90)
     for i in range(12):
         x = 40 + i * 76
         d += line(x, 0, 450, 500, GOLD_L, 14, op=0.06)
     d += hills(380, 20, '#cfdcf0', 132, k=2)
-    # podium
-    for x, h, col in ((330, 70, '#c0c4cc'), (420, 100, GOLD), (510, 50, '#c98a5a')):
-        d += rect(x, 470 - h, 80, h + 36, fill=col, stroke=INK, sw=2)
-    d += g(C.gift_box(0, 0, 1, 1, RED, GOLD), op=0)
-    # bunting
-    d += path('M0 40 Q450 110 900 40', stroke=INK, sw=2)
-    for i in range(18):
-        x = 25 + i * 50
-        y = 40 + 70 * (1 - ((x - 450) / 450) ** 2) * 0.5 + 4
-        d += poly([(x - 12, y - 4), (x + 12, y - 4), (x, y + 18)], fill=[RED, GOLD, GREEN, BLUE][i % 4], stroke=INK, sw=1)
+    d += rect(0, 366, W, 10, fill=d.lin([(0, '#7a4a9a'), (1, '#3a1a5a')]), stroke=INK, sw=1.5)
+    d += path('M378 374 L522 374 L600 506 L300 506 Z', fill=d.lin([(0, '#c0202e'), (1, '#7a0e18')]))
+    d += path('M378 374 L300 506 M522 374 L600 506', stroke=GOLD, sw=3)
+    rnd = seeded(133)
+    for x in (40, 860):
+        d += pine(x, 500, 120, GREEN_D)
+        for k in range(9):
+            d += circle(x - 30 + rnd.random() * 60, 400 + rnd.random() * 90, 3.5,
+                        fill=[GOLD_L, RED_L, BLUE_L][k % 3], stroke=INK, sw=0.8)
+    d += falling_snow(134, W, H, 30, op=0.6)
+
+
+def cup_board(d, heading_box, seed):
+    """A gold-framed board of the cup on the dark panel under it: deep plum,
+    a soft spotlight from the top, stars, and a red ribbon for the heading."""
+    w, h = d.w, d.h
+    d += rect(2, 2, w - 4, h - 4, rx=18, fill=d.lin([(0, '#2c1450'), (1, '#160a2e')]), op=0.9)
+    d += path(f'M{n(w / 2 - 70)} 0 L{n(w / 2 + 70)} 0 L{n(w / 2 + 190)} {n(h)} L{n(w / 2 - 190)} {n(h)} Z',
+              fill=d.lin([(0, GOLD_L, 0.16), (1, GOLD_L, 0)]))
+    d += stars(seed, w, h, 30)
+    d += rect(2, 2, w - 4, h - 4, rx=18, fill='none', stroke=GOLD, sw=4)
+    d += rect(9, 9, w - 18, h - 18, rx=13, fill='none', stroke=GOLD_L, sw=1.5, op=0.6)
+    if heading_box:
+        x, y, bw, bh = heading_box
+        tail = bh * 0.6
+        for side in (-1, 1):
+            ex = x if side < 0 else x + bw
+            d += poly([(ex, y + bh * 0.25), (ex + side * tail, y + bh * 0.25), (ex + side * tail * 0.55, y + bh * 0.65),
+                       (ex + side * tail, y + bh * 1.05), (ex, y + bh * 1.05)], fill=RED_D, stroke=INK, sw=1.5, lj='round')
+        d += rect(x, y, bw, bh, rx=4, fill=d.lin([(0, RED_L), (0.5, RED), (1, RED_D)]), stroke=INK, sw=1.5)
+        d += rect(x + 3, y + 3, bw - 6, bh - 6, rx=3, fill='none', stroke=GOLD, sw=1.5)
+
+
+@art('sprMarcoCopa')
+def _marco_copa(d, fr):
+    # The hub's board (drawn at the dark panel's corner, 25, 8): the ribbon
+    # holds the heading written at (73, 50), a gold cup at its left end.
+    cup_board(d, (15, 38, 180, 32), 135)
+    d += icon('cup', 30, 54, 11)
+
+
+@art('sprMarcoResultados')
+def _marco_resultados(d, fr):
+    # The results' board (at the panel's corner, 300, 30): a laurel round the
+    # cup, and a plate of gold, silver and bronze behind each standing (the
+    # lines are written at y 120, 150 and 180, 90 px and more below the top).
+    cup_board(d, None, 136)
+    cx, cy, r = d.w / 2, 44, 40
+    for side in (-1, 1):
+        for k in range(7):
+            a = math.radians(250 - k * 22)
+            x, y = cx - side * r * math.cos(a), cy - r * math.sin(a)
+            turn = math.degrees(a) + 90
+            d += ellipse(x, y, 9, 4, fill=GREEN if k % 2 else GREEN_L, stroke=GREEN_D, sw=1.2,
+                         transform=f'rotate({n(-turn if side < 0 else turn)} {n(x)} {n(y)})')
+    for i, (face, edge) in enumerate((('#a8760e', GOLD_L), ('#6f7a8c', '#dfe6f0'), ('#8a4e22', '#e0a070'))):
+        y = 86 + 30 * i
+        d += rect(12, y, d.w - 24, 26, rx=8, fill=face, stroke=edge, sw=2)
+        d += rect(14, y + 2, d.w - 28, 8, rx=5, fill=SNOW, op=0.15)
+
+
+@art('sprPodioCopa')
+def _podio_copa(d, fr):
+    # Winner's step in the middle, wide enough for a sleigh team, second on
+    # the left and third on the right; the steps' numbers as strokes.
+    steps = ((85, 18, 80, '#aab3c2', '#dfe6f0', 2), (165, 0, 190, GOLD, GOLD_L, 1), (355, 26, 80, '#b06a34', '#e0a070', 3))
+    for x, top, w, face, light, num in steps:
+        x = x - 80
+        d += rect(x, top, w, d.h - top - 1, rx=3, fill=d.lin([(0, light), (0.3, face), (1, face)]), stroke=INK, sw=2)
+        d += rect(x + 2, top + 2, w - 4, 6, rx=2, fill=SNOW, op=0.8)
+        cx, cy = x + w / 2, top + (d.h - top) / 2 + 3
+        if num == 1:
+            d += path(f'M{n(cx - 4)} {n(cy - 7)} L{n(cx + 2)} {n(cy - 12)} L{n(cx + 2)} {n(cy + 12)}', stroke=INK, sw=4, lj='round')
+        elif num == 2:
+            d += path(f'M{n(cx - 7)} {n(cy - 6)} C{n(cx - 6)} {n(cy - 14)} {n(cx + 7)} {n(cy - 14)} {n(cx + 7)} {n(cy - 5)} '
+                      f'C{n(cx + 7)} {n(cy + 1)} {n(cx - 7)} {n(cy + 6)} {n(cx - 8)} {n(cy + 10)} L{n(cx + 8)} {n(cy + 10)}',
+                      stroke=INK, sw=3.5, lj='round')
+        else:
+            d += path(f'M{n(cx - 7)} {n(cy - 9)} C{n(cx - 2)} {n(cy - 14)} {n(cx + 8)} {n(cy - 11)} {n(cx + 6)} {n(cy - 4)} '
+                      f'C{n(cx + 5)} {n(cy - 1)} {n(cx)} {n(cy - 1)} {n(cx - 2)} {n(cy - 1)} '
+                      f'C{n(cx + 10)} {n(cy - 1)} {n(cx + 9)} {n(cy + 11)} {n(cx - 7)} {n(cy + 9)}', stroke=INK, sw=3.5, lj='round')
+
+
+@art('sprCintaCopa')
+def _cinta_copa(d, fr):
+    # The ribbon over the results' board that carries the cup's name.
+    w, h = d.w, d.h
+    tail = 30
+    for side in (-1, 1):
+        ex = tail if side < 0 else w - tail
+        d += poly([(ex, 8), (ex + side * tail, 8), (ex + side * tail * 0.55, h * 0.6), (ex + side * tail, h - 1), (ex, h - 1)],
+                  fill=RED_D, stroke=INK, sw=1.5, lj='round')
+    d += rect(tail, 1, w - 2 * tail, h - 8, rx=5, fill=d.lin([(0, RED_L), (0.5, RED), (1, RED_D)]), stroke=INK, sw=1.5)
+    d += rect(tail + 3, 4, w - 2 * tail - 6, h - 14, rx=3, fill='none', stroke=GOLD, sw=1.5)
 
 
 # ---------------------------------------------------------------- workshop props
