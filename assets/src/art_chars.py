@@ -328,14 +328,30 @@ def reindeer(fr, body='#9a6234', light='#d9a76c', dark='#5a3417', gallop=False, 
     return ''.join(o)
 
 
+# The walking reindeer is a young one: drawn at 70 % of its box, hooves on
+# the box's floor, in a lighter coat than the sleigh teams, so where a level
+# shows it large in the foreground (the take-off, at 1.3) it walks below the
+# sleigh instead of covering it.
+WALKER_SHARE = 0.7
+WALKER = dict(body='#b07a48', light='#e8c390', dark='#74492a')
+
+
+def walking_reindeer(d, fr, facing_left):
+    k = WALKER_SHARE
+    deer = reindeer(fr, **WALKER)
+    if facing_left:
+        deer = mirror(110, deer)
+    d += g(deer, f'scale({n(d.w / 110)},{n(d.h / 110)}) translate({n(55 * (1 - k))},{n(98 * (1 - k))}) scale({n(k)})')
+
+
 @art('sprRenoRight')
 def _reno_r(d, fr):
-    d += g(reindeer(fr), f'scale({n(d.w / 110)},{n(d.h / 110)})')
+    walking_reindeer(d, fr, False)
 
 
 @art('sprRenoLeft')
 def _reno_l(d, fr):
-    d += g(mirror(110, reindeer(fr)), f'scale({n(d.w / 110)},{n(d.h / 110)})')
+    walking_reindeer(d, fr, True)
 
 
 # ---------------------------------------------------------------- sleighs
