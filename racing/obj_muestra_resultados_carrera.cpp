@@ -8,6 +8,7 @@ namespace nevoria {
 
 void objMuestraResultadosCarrera::onCreate() {
   GameState& s = state();
+  heading_ = pick(kHeading[0], kHeading[1]);
   rt::HighScores& table = engine().highScores();
   table.add(pick(kPlayer[0], kPlayer[1]), s.mispuntos);
   table.add(s.nombreduendeEnReno, s.puntosDuendeEnReno);
@@ -26,10 +27,13 @@ std::string objMuestraResultadosCarrera::line(int rank) const {
 
 void objMuestraResultadosCarrera::onDrawOverlay(rt::Painter& p) const {
   p.stretched(kPanel, 0, kPanelX, kPanelY, kPanelW, kPanelH);
+  p.image(kBoard, 0, kPanelX, kPanelY);
   p.image(kCup, 0, kCupX, kCupY);
   for (int rank = 1; rank <= kLines; ++rank) {
     p.text(kLineX, kFirstLineY + kLineStep * (rank - 1), line(rank), kFont, rt::kWhite);
   }
+  p.image(kRibbon, 0, kHeadingX, kHeadingY);
+  p.text(kHeadingX, kHeadingY, heading_, kHeadingFont, rt::kWhite, rt::Align::Centre);
 }
 
 }  // namespace nevoria

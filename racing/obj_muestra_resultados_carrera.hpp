@@ -3,8 +3,8 @@
 // creation it adds the three totals to the runtime's high-score table (the
 // player as "Tu" / "You", then the reindeer elf, then the sleigh elf),
 // plays the fanfare alone and asks for an interstitial. It draws, on the
-// overlay, a dark panel with the cup and the table's first three lines:
-// "1. Name  ... 28".
+// overlay, a dark panel with the cup and the table's first three lines,
+// "1. Name  ... 28", on the cup's board, under the cup's name on a ribbon.
 
 #include <string>
 
@@ -18,6 +18,14 @@ class objMuestraResultadosCarrera : public GameObject {
   static constexpr const char* kPlayer[] = {"Tu", "You"};
   static constexpr const char* kPanel = "bNegro";
   static constexpr double kPanelX = 300, kPanelY = 30, kPanelW = 300, kPanelH = 250;
+  /// The cup's board on the panel: a laurel round the cup, a gold, silver
+  /// and bronze plate behind the lines.
+  static constexpr const char* kBoard = "sprMarcoResultados";
+  /// The heading: the cup's name on a ribbon over the board's top edge.
+  static constexpr const char* kRibbon = "sprCintaCopa";
+  static constexpr const char* kHeading[] = {"Copa de Santa", "Santa Cup"};
+  static constexpr const char* kHeadingFont = "fWinterMedia";
+  static constexpr double kHeadingX = 450, kHeadingY = 0;
   static constexpr const char* kCup = "sprSantaCup";
   static constexpr double kCupX = 450, kCupY = 70;
   static constexpr double kLineX = 320, kFirstLineY = 120, kLineStep = 30;
@@ -31,6 +39,9 @@ class objMuestraResultadosCarrera : public GameObject {
 
   /// Line `rank` (from 1) of the table as drawn.
   [[nodiscard]] std::string line(int rank) const;
+
+ private:
+  std::string heading_;
 };
 
 }  // namespace nevoria

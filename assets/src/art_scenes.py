@@ -557,12 +557,12 @@ def cup_board(d, heading_box, seed):
     """A gold-framed board of the cup on the dark panel under it: deep plum,
     a soft spotlight from the top, stars, and a red ribbon for the heading."""
     w, h = d.w, d.h
-    d += rect(2, 2, w - 4, h - 4, rx=18, fill=d.lin([(0, '#2c1450'), (1, '#160a2e')]), op=0.9)
+    d += rect(0, 0, w, h, fill=d.lin([(0, '#2c1450'), (1, '#160a2e')]), op=0.9)
     d += path(f'M{n(w / 2 - 70)} 0 L{n(w / 2 + 70)} 0 L{n(w / 2 + 190)} {n(h)} L{n(w / 2 - 190)} {n(h)} Z',
               fill=d.lin([(0, GOLD_L, 0.16), (1, GOLD_L, 0)]))
     d += stars(seed, w, h, 30)
-    d += rect(2, 2, w - 4, h - 4, rx=18, fill='none', stroke=GOLD, sw=4)
-    d += rect(9, 9, w - 18, h - 18, rx=13, fill='none', stroke=GOLD_L, sw=1.5, op=0.6)
+    d += rect(2, 2, w - 4, h - 4, rx=6, fill='none', stroke=GOLD, sw=4)
+    d += rect(9, 9, w - 18, h - 18, rx=4, fill='none', stroke=GOLD_L, sw=1.5, op=0.6)
     if heading_box:
         x, y, bw, bh = heading_box
         tail = bh * 0.6
@@ -600,13 +600,19 @@ def _marco_resultados(d, fr):
         y = 86 + 30 * i
         d += rect(12, y, d.w - 24, 26, rx=8, fill=face, stroke=edge, sw=2)
         d += rect(14, y + 2, d.w - 28, 8, rx=5, fill=SNOW, op=0.15)
+        # a rosette at the plate's end
+        rx, ry = d.w - 34, y + 13
+        d += poly([(rx - 6, ry + 4), (rx - 9, ry + 17), (rx - 3, ry + 13), (rx, ry + 18), (rx + 1, ry + 5)], fill=RED, stroke=INK, sw=1)
+        d += poly([(rx + 6, ry + 4), (rx + 9, ry + 17), (rx + 3, ry + 13), (rx, ry + 18), (rx - 1, ry + 5)], fill=RED_D, stroke=INK, sw=1)
+        d += star(rx, ry, 11, 8, fill=edge, k=10, stroke=INK, sw=1)
+        d += circle(rx, ry, 5, fill=face, stroke=INK, sw=1)
 
 
 @art('sprPodioCopa')
 def _podio_copa(d, fr):
     # Winner's step in the middle, wide enough for a sleigh team, second on
     # the left and third on the right; the steps' numbers as strokes.
-    steps = ((85, 18, 80, '#aab3c2', '#dfe6f0', 2), (165, 0, 190, GOLD, GOLD_L, 1), (355, 26, 80, '#b06a34', '#e0a070', 3))
+    steps = ((85, 10, 80, '#aab3c2', '#dfe6f0', 2), (165, 0, 190, GOLD, GOLD_L, 1), (355, 16, 80, '#b06a34', '#e0a070', 3))
     for x, top, w, face, light, num in steps:
         x = x - 80
         d += rect(x, top, w, d.h - top - 1, rx=3, fill=d.lin([(0, light), (0.3, face), (1, face)]), stroke=INK, sw=2)

@@ -342,5 +342,15 @@ TEST(CupArrival, TheThirdArrivalEndsTheRaceAndTheLastRaceShowsTheResults) {
   EXPECT_TRUE(RaceGame::has(texts, "overlay 320 180 fWinter #ffffff \"3. Fred  ... 19\""));
 }
 
+TEST(CupResults, CarryTheCupsNameAsTheirHeadingInTheLanguage) {
+  for (const auto& [language, heading] : {std::pair{"es", "Copa de Santa"}, std::pair{"en", "Santa Cup"}}) {
+    RaceGame cup;
+    cup.open("rSantaCup4", std::string("ini preferences language ") + language + "\n");
+    cup.g.run("create objMuestraResultadosCarrera 0 0\nframes 1");
+    EXPECT_TRUE(RaceGame::has(cup.texts(), std::string("overlay 450 0 fWinterMedia #ffffff \"") + heading + "\""))
+        << language;
+  }
+}
+
 }  // namespace
 }  // namespace nevoria::test
