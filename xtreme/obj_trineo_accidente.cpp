@@ -6,6 +6,7 @@
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
+#include "runtime/manifest.hpp"
 #include "xtreme/santa_sleigh_look.hpp"
 
 namespace nevoria {
@@ -24,12 +25,18 @@ void objTrineoAccidente::onCreate() {
   setDepth(0);
 }
 
-// Checked before the frame's move, so the wreck stops short of the edges.
+// Checked before the frame's move, so the wreck it turns into stops short of
+// the edges: its picture reaches this far right of and below its position.
 void objTrineoAccidente::onStep() {
   if (speed() == 0) return;
   const rt::Engine& e = engine();
-  const bool pastRight = x() + hspeed() > e.viewX() + rt::kViewWidth - kKeepInside;
-  const bool pastBottom = y() + vspeed() > e.viewY() + rt::kViewHeight - kKeepInside;
+  double right = 0, below = 0;
+  if (const rt::ImageInfo* wreck = e.manifest().find(trineo)) {
+    right = (wreck->width - wreck->originX) * xscale();
+    below = (wreck->height - wreck->originY) * yscale();
+  }
+  const bool pastRight = x() + hspeed() + right > e.viewX() + rt::kViewWidth - kKeepInside;
+  const bool pastBottom = y() + vspeed() + below > e.viewY() + rt::kViewHeight - kKeepInside;
   if (pastRight || pastBottom) stop();
 }
 

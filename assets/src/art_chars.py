@@ -601,8 +601,10 @@ CRASH = {'sprTrineoAccidentado': 'std', 'sprTrineoAccidentadoIce': 'ice', 'sprTr
 def _crash(d, fr):
     sk = SKINS[CRASH[d.name]]
     o = []
+    # The tipped sleigh lies whole inside the picture, its lowest corner on
+    # its shadow, so it rests on the street instead of sinking into it.
     o.append(ellipse(150, 150, 120, 9, fill='#000000', op=0.2))
-    o.append(g(sleigh_body(sk, 0, 0, 170, 84), 'translate(56,74) rotate(-24 85 42)'))
+    o.append(g(sleigh_body(sk, 0, 0, 170, 84), 'translate(65,40) rotate(-18 85 42)'))
     o.append(g(gift_box(0, 0, 26, 22, GREEN, RED, sw=1.6), 'translate(250,136) rotate(18)'))
     o.append(g(gift_box(0, 0, 22, 20, BLUE, GOLD, sw=1.6), 'translate(40,140) rotate(-30)'))
     o.append(g(gift_box(0, 0, 18, 16, RED, GOLD, sw=1.4), 'translate(212,146) rotate(-8)'))

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -205,16 +206,18 @@ TEST_F(XtremeTest, TheCrashEndsTheRunButWhatFliesFliesOn) {
 }
 
 TEST(XtremeWreck, FliesDownRightForTwentyFiveFramesThenSmokesWhereItStops) {
+  // From the left it comes down to the bottom edge first, from the right to the right edge.
   struct Case {
     double skin;
     const char* wreck;
+    double startX;
   };
-  for (const Case& c : {Case{0, "sprTrineoAccidentado"}, Case{1, "sprTrineoAccidentadoIce"},
-                        Case{2, "sprTrineoAccidentadoFrozen"}, Case{7, "sprTrineoAccidentado"}}) {
+  for (const Case& c : {Case{0, "sprTrineoAccidentado", 200}, Case{1, "sprTrineoAccidentadoIce", 700},
+                        Case{2, "sprTrineoAccidentadoFrozen", 200}, Case{7, "sprTrineoAccidentado", 700}}) {
     XtremeGame game;
     game.openFlying();
     game.g.state().TrineoSanta = c.skin;
-    auto* wreck = game.g.engine().create<objTrineoAccidente>(200, 100);
+    auto* wreck = game.g.engine().create<objTrineoAccidente>(c.startX, 100);
     EXPECT_EQ(wreck->direction(), 315);
     EXPECT_EQ(wreck->speed(), 25);
     game.frames(24);
@@ -223,7 +226,11 @@ TEST(XtremeWreck, FliesDownRightForTwentyFiveFramesThenSmokesWhereItStops) {
     EXPECT_EQ(wreck->imageName(), c.wreck) << c.skin;
     EXPECT_EQ(wreck->imageSpeed(), 3);
     EXPECT_EQ(wreck->speed(), 0);
-    EXPECT_LE(wreck->y(), 506 - 60) << "it stopped before leaving the screen";
+    // The wreck's picture (300 x 160 about its middle) lies whole on the screen.
+    const double right = wreck->x() + 150 * wreck->xscale(), bottom = wreck->y() + 80 * wreck->yscale();
+    EXPECT_LE(right, 900) << "it stopped before leaving the screen";
+    EXPECT_LE(bottom, 506) << "it stopped before leaving the screen";
+    EXPECT_GT(std::max(right - 900, bottom - 506), -40) << "it came to rest near an edge";
   }
 }
 
