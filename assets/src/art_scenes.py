@@ -286,8 +286,31 @@ def _b_galletas(d, fr):
     d += rect(410, 430, 500, 14, rx=4, fill='#e9d8bc', stroke=INK, sw=2)
     # a board behind the status words (765, 80..160)
     d += rect(752, 70, 144, 112, rx=10, fill='#3a2416', stroke=GOLD, sw=3)
-    # the stations' wall board on the left
-    d += rect(4, 196, 190, 168, rx=14, fill='#5a3418', stroke=GOLD, sw=3, op=0.9)
+    # The stations' wall board on the left: a recipe drawn as a flow, flour
+    # into the mix, the mix into the oven, the oven to the icing, the icing
+    # to the finished cookie, with a recessed slot for each station's button
+    # where the level puts it (at 0.5: mix (136, 221), bake (60, 260),
+    # decorate (60, 333), each 90 x 38).
+    d += rect(4, 192, 190, 170, rx=14, fill='#5a3418', stroke=GOLD, sw=3, op=0.95)
+    d += rect(10, 198, 178, 158, rx=10, fill='none', stroke='#7a4a26', sw=2)
+    for sx, sy in ((136, 221), (60, 260), (60, 333)):
+        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='#2e1a0c', op=0.75)
+        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='none', stroke=GOLD_D, sw=1.5, op=0.8)
+    flow = dict(stroke=GOLD_L, sw=4, lc='round', lj='round')
+    # flour sack, top left, pouring into the mix
+    d += path('M28 232 C22 222 26 206 34 204 L56 204 C64 206 66 222 60 232 Z', fill='#f3ead6', stroke=INK, sw=2)
+    d += path('M32 206 L56 206 L52 200 L36 200 Z', fill='#d8c8a4', stroke=INK, sw=1.5)
+    d += circle(44, 220, 5, fill='#d8c8a4')
+    d += path('M66 221 L80 221', **flow) + path('M76 216 L82 221 L76 226', **flow)
+    # mix to bake: down from the mix, round to the bake button's right
+    d += path('M150 246 C150 262 138 262 116 262', **flow) + path('M121 256 L114 262 L121 268', **flow)
+    # bake to decorate: straight down
+    d += path('M60 287 L60 305', **flow) + path('M54 300 L60 307 L66 300', **flow)
+    # decorate to the finished cookie, for the elves
+    d += path('M116 333 L132 333', **flow) + path('M127 327 L134 333 L127 339', **flow)
+    d += ellipse(162, 344, 22, 5, fill=SNOW, stroke=INK, sw=1.5)
+    d += cookie(d, 162, 330, 17, icing=True, seed=7)
+    d += star(178, 312, 5, fill=GOLD_L, op=0.9) + star(148, 310, 3.5, fill=GOLD_L, op=0.9)
 
 
 def track_bg(d, sky_top, sky_bot, ground, seed=1, lanes=True):
@@ -1009,30 +1032,46 @@ def _mezclando(d, fr):
 
 @art('sprHorneando')
 def _horneando(d, fr):
-    d += rect(10, 14, 110, 90, rx=10, fill='#c0c4cc', stroke=INK, sw=2.5)
-    d += rect(20, 38, 90, 56, rx=6, fill='#2a1a14', stroke=INK, sw=2)
+    # The oven stands in the right 110 px of its picture: objHorneando is at
+    # (630, 400), so it starts at x 585, clear of the advert banner (to 580).
+    x0 = 20
+    d += rect(x0, 14, 106, 90, rx=10, fill='#c0c4cc', stroke=INK, sw=2.5)
+    d += rect(x0 + 9, 38, 88, 56, rx=6, fill='#2a1a14', stroke=INK, sw=2)
     glow = [0.6, 0.8, 1.0, 0.8][fr]
-    d += rect(26, 44, 78, 44, rx=4, fill='#ff8a2e', op=glow)
+    d += rect(x0 + 15, 44, 76, 44, rx=4, fill='#ff8a2e', op=glow)
     for i in range(3):
-        d += ellipse(42 + i * 24, 70, 9, 5, fill='#c98a4a', stroke=INK, sw=1.2)
-    for x in (30, 60, 90):
+        d += ellipse(x0 + 29 + i * 24, 70, 9, 5, fill='#c98a4a', stroke=INK, sw=1.2)
+    for x in (x0 + 19, x0 + 53, x0 + 87):
         d += circle(x, 25, 5, fill='#5a5e68', stroke=INK, sw=1.2)
     for i in range(2):
         t = ((fr + i * 2) % 4) / 4
-        d += circle(50 + 30 * i, 10 - 8 * t, 5 + 4 * t, fill='#e0e6ee', op=0.6 * (1 - t))
+        d += circle(x0 + 38 + 30 * i, 10 - 8 * t, 5 + 4 * t, fill='#e0e6ee', op=0.6 * (1 - t))
 
 
 @art('sprDecorando')
 def _decorando(d, fr):
-    d += ellipse(55, 80, 40, 6, fill='#000000', op=0.2)
-    d += ellipse(55, 70, 40, 10, fill=SNOW, stroke=INK, sw=2)
-    d += cookie(d, 50, 62, 20, icing=fr >= 2, seed=fr + 1)
-    ang = -30 + fr * 8
-    d += g([path('M0 0 L14 -28 L26 -22 L12 6 Z', fill=SNOW, stroke=INK, sw=2, lj='round'),
-            path('M14 -28 L26 -22 L30 -32 L20 -36 Z', fill=RED, stroke=INK, sw=2, lj='round')],
-           f'translate({60 + fr * 4},46) rotate({ang})')
+    # The decorating bench lies on the counter top, below the advert banner:
+    # objDecorando stands at (500, 400) and the banner reaches down to y 420,
+    # so the picture's upper part stays clear and the bench is drawn at the
+    # counter's height (y 430..446 on the screen, 130..146 here).
+    top = 130
+    cx = d.w / 2
+    d += ellipse(cx, top + 15, 58, 4, fill='#000000', op=0.2)
+    d += rect(cx - 56, top + 5, 112, 9, rx=3, fill='#c98f56', stroke=INK, sw=1.8)
+    d += ellipse(cx - 8, top + 4, 34, 6, fill=SNOW, stroke=INK, sw=1.8)
+    d += ellipse(cx - 8, top + 1, 24, 8, fill='#a86a32', stroke='#6e4214', sw=1.4)
+    d += g(cookie(d, 0, 0, 24, icing=fr >= 2, seed=fr + 1), f'translate({n(cx - 8)},{top - 2}) scale(1,0.34)')
+    # sprinkles in a little jar, left
+    d += rect(cx - 58, top - 14, 14, 20, rx=3, fill=SNOW, stroke=INK, sw=1.6, op=0.95)
+    for i, col in enumerate((RED, GREEN_L, GOLD)):
+        d += circle(cx - 54 + i * 3, top - 2 - (i % 2) * 3, 1.6, fill=col)
+    # the piping bag, nozzle over the cookie, squeezed by turns
+    ang = 2 + (fr % 2) * 4
+    d += g([path('M0 0 L7 -4 L36 -13 C44 -13 46 -1 41 4 L8 4 Z', fill=SNOW, stroke=INK, sw=2, lj='round'),
+            path('M36 -13 C44 -13 46 -1 41 4 L47 5 C52 -2 50 -13 44 -16 Z', fill=RED, stroke=INK, sw=1.8, lj='round')],
+           f'translate({n(cx + 2)},{top - 3}) rotate({ang}) scale(1,0.7)')
     if fr % 2:
-        d += circle(60 + fr * 4, 52, 3, fill='#fbe3ef', stroke=INK, sw=1)
+        d += circle(cx + 1, top - 3, 2.6, fill='#fbe3ef', stroke=INK, sw=1)
 
 
 # ---------------------------------------------------------------- cookie night props
