@@ -6,7 +6,8 @@
 // itself; in the Xtreme run the final score panel is already up. The ground
 // of a delivery (its bottom limit) stops the flight early; and the wreck
 // never flies out of sight: it stops while the whole wreck, as drawn at its
-// scale, still lies kKeepInside inside the view's right and bottom edges.
+// scale, still lies kKeepInside inside the view's right and bottom edges,
+// and a wreck left at an edge (a crash there) is drawn inside the view.
 
 #include <string>
 
@@ -39,6 +40,12 @@ class objTrineoAccidente : public GameObject {
 
  private:
   static constexpr int kFlightTimer = 0;
+  /// How far the wreck's picture reaches from its position, at its scale.
+  struct Reach {
+    double left = 0, up = 0, right = 0, down = 0;
+  };
+  [[nodiscard]] Reach wreckReach() const;
+  void keepWreckInView();
 };
 
 }  // namespace nevoria

@@ -67,12 +67,12 @@ TEST(XtremeRun, TheStickSteersOneAxisAtATimeSidewaysOnATie) {
     const char* image;
   };
   const Case cases[] = {
-      {30, 0, 30.0 / 55 * 3, 0, "spriTrineoSanta"},
-      {-55, 0, -3, 0, "spriTrineoSanta"},
-      {30, 30, 30.0 / 55 * 3, 0, "spriTrineoSanta"},  // X² = Y²
-      {1, 30, 0, 30.0 / 54 * 11, "spriTrineoSantaDown"},
-      {-1, -30, 0, -30.0 / 54 * 11, "spriTrineoSantaUp"},
-      {0, 40, 0, 0, "spriTrineoSanta"},  // no sideways push: no move at all
+      {30, 0, 30.0 / 55 * 3, 0, "spriTrineoExtremo"},
+      {-55, 0, -3, 0, "spriTrineoExtremo"},
+      {30, 30, 30.0 / 55 * 3, 0, "spriTrineoExtremo"},  // X² = Y²
+      {1, 30, 0, 30.0 / 54 * 11, "spriTrineoExtremoDown"},
+      {-1, -30, 0, -30.0 / 54 * 11, "spriTrineoExtremoUp"},
+      {0, 40, 0, 0, "spriTrineoExtremo"},  // no sideways push: no move at all
   };
   for (const Case& c : cases) {
     XtremeGame game;
@@ -206,14 +206,16 @@ TEST_F(XtremeTest, TheCrashEndsTheRunButWhatFliesFliesOn) {
 }
 
 TEST(XtremeWreck, FliesDownRightForTwentyFiveFramesThenSmokesWhereItStops) {
-  // From the left it comes down to the bottom edge first, from the right to the right edge.
+  // From the left it comes down to the bottom edge first, from the right to the
+  // right edge; a crash at the very edge leaves the wreck inside.
   struct Case {
     double skin;
     const char* wreck;
     double startX;
   };
   for (const Case& c : {Case{0, "sprTrineoAccidentado", 200}, Case{1, "sprTrineoAccidentadoIce", 700},
-                        Case{2, "sprTrineoAccidentadoFrozen", 200}, Case{7, "sprTrineoAccidentado", 700}}) {
+                        Case{2, "sprTrineoAccidentadoFrozen", 200}, Case{7, "sprTrineoAccidentado", 700},
+                        Case{0, "sprTrineoAccidentado", 890}}) {
     XtremeGame game;
     game.openFlying();
     game.g.state().TrineoSanta = c.skin;
@@ -257,7 +259,7 @@ TEST_F(XtremeTurbo, EveryThirdGiftStartsATurbo) {
   EXPECT_EQ(button->y(), 360);
   EXPECT_EQ(button->xscale(), 0.38);
   EXPECT_EQ(sleigh().turboSanta, 1);
-  EXPECT_EQ(sleigh().imageName(), "spriTrineoSantaIce") << "the standard sleigh's turbo look";
+  EXPECT_EQ(sleigh().imageName(), "spriTrineoExtremoIce") << "the standard sleigh's turbo look";
   EXPECT_TRUE(sounding("sCancionTurbo loop=1"));
   EXPECT_FALSE(sounding("soundInicio loop=1"));
   EXPECT_EQ(count("objSonidoInicio"), 0);
@@ -283,10 +285,10 @@ TEST_F(XtremeTurbo, DuringTheTurboTouchesDestroyAndPressesSpeedUp) {
 }
 
 TEST(XtremeTurboEnd, AfterAHundredFramesTheSleighIsItselfAgain) {
-  for (const auto& [skin, own, turbo] : {std::tuple{0, "spriTrineoSanta", "spriTrineoSantaIce"},
-                                         std::tuple{1, "spriTrineoSantaIce", "spriTrineoSantaFrozen"},
-                                         std::tuple{2, "spriTrineoSantaFrozen", "spriTrineoSantaTurbo"},
-                                         std::tuple{9, "spriTrineoSanta", "spriTrineoSantaIce"}}) {
+  for (const auto& [skin, own, turbo] : {std::tuple{0, "spriTrineoExtremo", "spriTrineoExtremoIce"},
+                                         std::tuple{1, "spriTrineoExtremoIce", "spriTrineoExtremoFrozen"},
+                                         std::tuple{2, "spriTrineoExtremoFrozen", "spriTrineoExtremoTurbo"},
+                                         std::tuple{9, "spriTrineoExtremo", "spriTrineoExtremoIce"}}) {
     XtremeGame game;
     game.openFlying(450, 250, "ini xtreme skin_trineos " + std::to_string(skin) + "\n");
     EXPECT_EQ(game.sleigh().imageName(), own) << skin;
