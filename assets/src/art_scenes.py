@@ -501,6 +501,21 @@ def _b_aterrizar(d, fr):
     d += rect(0, 0, W, 50, fill='#000000', op=0.15)
 
 
+@art('sprPanelExtremo')
+def _panel_extremo(d, fr):
+    # The Xtreme run's game-over board (at 185, 60, behind the final panel's
+    # words, its buttons and the wreck): night blue, a gold frame, snow on top.
+    w, h = d.w, d.h
+    d += rect(3, 9, w - 6, h - 12, rx=20, fill='#000000', op=0.3)
+    d += rect(0, 4, w - 4, h - 10, rx=20, fill=d.lin([(0, '#1f3a70'), (1, '#0b1634')]), op=0.94, stroke=GOLD, sw=4)
+    d += rect(9, 13, w - 22, h - 28, rx=14, fill='none', stroke=GOLD_L, sw=1.5, op=0.55)
+    rnd = seeded(141)
+    for _ in range(14):
+        d += snowflake(20 + rnd.random() * (w - 40), 30 + rnd.random() * (h - 60), 4 + 5 * rnd.random(), SNOW,
+                       op=0.12 + 0.15 * rnd.random())
+    d += snow_cap(0, 4, w - 4, 20, seed=142, depth=9)
+
+
 @art('b_extremo')
 def _b_extremo(d, fr):
     d += sky(d, '#050a22', '#3a2a6a', mid='#10205a')

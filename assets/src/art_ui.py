@@ -297,7 +297,7 @@ def _letter(d, fr):
 # Invisible boxes: zones, limits and walls, and the collision bodies of
 # sleighs and racers. Never drawn; faint magenta where a preview shows them.
 @art('sprZona', 'sprLimite', 'sprMascaraTrineoSanta', 'sprMascaraTrineoCarreras', 'sprMascaraDuendeReno',
-     'sprMascaraTiendaSanta', 'sprMascaraTiendaTrineo', 'sprMascaraTiendaCarreras')
+     'sprMascaraTiendaSanta', 'sprMascaraTiendaTrineo', 'sprMascaraTiendaCarreras', 'sprMascaraTrineoExtremo')
 def _zona(d, fr):
     d += rect(0, 0, d.w, d.h, fill='#ff00ff', op=0.25)
 
