@@ -824,6 +824,20 @@ def _borde(d, fr):
         d += circle(x, 22, 4, fill=SNOW_S)
 
 
+@art('sprFlechaSanta')
+def _flecha_santa(d, fr):
+    # The post office's way to Santa, at the screen's edge: a badge with his
+    # face and an arrowhead; frame 0 points left, frame 1 right.
+    w, h = d.w, d.h
+    o = [poly([(3, h / 2), (30, h / 2 - 19), (30, h / 2 + 19)], fill=RED, stroke=INK, sw=2.5, lj='round'),
+         poly([(12, h / 2), (27, h / 2 - 10), (27, h / 2 + 10)], fill=GOLD_L),
+         circle(w - 29, h / 2, 26, fill=d.rad([(0, SNOW), (1, '#cfe2f6')]), stroke=RED, sw=4),
+         circle(w - 29, h / 2, 26, fill='none', stroke=INK, sw=1.2),
+         C.santa_face(d, w - 31, h / 2 + 6, 0.4)]
+    inner = ''.join(o)
+    d += C.mirror(w, inner) if fr == 1 else inner
+
+
 @art('sprSantaCup')
 def _cup(d, fr):
     d += g(icon('cup', 35, 40, 34), '')
