@@ -5,10 +5,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "core/nevoria.hpp"
 #include "runtime/backend/headless/script.hpp"
@@ -27,8 +29,9 @@ struct Picture {
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
   [[nodiscard]] SDL_Color at(int x, int y) const {
     SDL_Color c{};
-    const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
-    const Uint32 pixel = *reinterpret_cast<const Uint32*>(row + x * 4);
+    const auto* row =
+        static_cast<const Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    const Uint32 pixel = *reinterpret_cast<const Uint32*>(row + static_cast<std::ptrdiff_t>(x) * 4);
     SDL_GetRGBA(pixel, surface->format, &c.r, &c.g, &c.b, &c.a);
     return c;
   }
@@ -70,12 +73,11 @@ TEST_F(ScriptScreenshot, TheTitleIsPhotographedAtEachDisplaySize) {
        {Case{"", 900, 506}, Case{"display 1280 720\n", 1280, 720}, Case{"display 640 480\n", 640, 480}}) {
     const std::string file = shot("title.png");
     const auto r = run(std::string(c.display) + "start\nframes 20\nscreenshot " + file + "\ndump scene\n");
-    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "scene rInicio 0\n") << "the run goes on after the picture";
     const Picture p = load(file);
-    ASSERT_NE(p.surface, nullptr);
-    EXPECT_EQ(p.surface->w, c.width);
-    EXPECT_EQ(p.surface->h, c.height);
+    if (p.surface == nullptr) continue;  // load() has said so
+    EXPECT_EQ(std::make_pair(p.surface->w, p.surface->h), std::make_pair(c.width, c.height));
     EXPECT_GT(p.litShare(), 0.5) << "the title's art fills the picture (" << c.display << ")";
   }
 }
