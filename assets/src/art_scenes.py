@@ -294,7 +294,7 @@ def _b_galletas(d, fr):
     d += rect(4, 192, 190, 170, rx=14, fill='#5a3418', stroke=GOLD, sw=3, op=0.95)
     d += rect(10, 198, 178, 158, rx=10, fill='none', stroke='#7a4a26', sw=2)
     for sx, sy in ((136, 221), (60, 260), (60, 333)):
-        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='#2e1a0c', op=0.75)
+        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='#2e1a0c', op=0.5)
         d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='none', stroke=GOLD_D, sw=1.5, op=0.8)
     flow = dict(stroke=GOLD_L, sw=4, lc='round', lj='round')
     # flour sack, top left, pouring into the mix
