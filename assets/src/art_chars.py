@@ -82,9 +82,10 @@ def santa_front(suit, fr, back=False, sack=False):
                  path('M16 30 C16 14 28 6 38 6 C50 6 58 16 56 30 Z', fill=c, stroke=INK, sw=OUT, lj='round'),
                  path('M22 24 C26 14 34 10 40 10', stroke=cl, sw=3, lc='round', op=0.6),
                  path('M14 30 C26 25 46 25 58 30 L58 37 C46 32 26 32 14 37 Z', fill=SNOW, stroke=INK, sw=1.8),
-                 path('M42 9 C54 10 62 24 58 44 L51 43 C54 30 50 19 38 13 Z', fill=c, stroke=INK, sw=OUT, lj='round'),
-                 path('M44 13 C52 16 56 26 55 36', stroke=cd, sw=2, lc='round', op=0.6),
-                 circle(55, 46, 6, fill=SNOW, stroke=INK, sw=1.8)]
+                 path('M34 8 C48 8 54 20 50 34 C48 42 46 48 44 52 L37 50 C40 44 42 38 42 30 C42 20 38 14 30 11 Z',
+                      fill=c, stroke=INK, sw=OUT, lj='round'),
+                 path('M38 12 C46 16 48 26 46 36', stroke=cd, sw=2, lc='round', op=0.6),
+                 circle(41, 55, 6.5, fill=SNOW, stroke=INK, sw=1.8)]
         if sack:
             head.append(path('M44 30 C64 22 74 44 66 62 C58 72 40 66 40 52 Z', fill='#a8743f', stroke=INK, sw=OUT))
     else:
