@@ -39,7 +39,7 @@ void objMuestraResultadosCarrera::drawPodium(rt::Painter& p) const {
   const rt::Engine& e = engine();
   const GameState& s = state();
   const std::array<const rt::Instance*, 3> racers = {e.first<objSantaCarreras>(), e.first<objDuendeEnReno>(),
-                                                      e.first<objTrineoDuendeCarreras>()};
+                                                     e.first<objTrineoDuendeCarreras>()};
   const std::array<const std::string*, 3> names = {&player_, &s.nombreduendeEnReno, &s.nombreduendeCarreras};
   std::array<bool, 3> placed{};
   for (int rank = 1; rank <= kLines; ++rank) {

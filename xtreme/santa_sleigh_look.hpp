@@ -26,8 +26,10 @@ inline constexpr SleighSet kFrozenSet{"spriTrineoSantaFrozen", "spriTrineoSantaF
                                       "spriTrineoSantaFrozenUp"};
 inline constexpr SleighSet kTurboSet{"spriTrineoSantaTurbo", "spriTrineoSantaTurboDown",
                                      "spriTrineoSantaTurboUp"};
-inline constexpr SleighSet kRunStandardSet{"spriTrineoExtremo", "spriTrineoExtremoDown", "spriTrineoExtremoUp"};
-inline constexpr SleighSet kRunIceSet{"spriTrineoExtremoIce", "spriTrineoExtremoIceDown", "spriTrineoExtremoIceUp"};
+inline constexpr SleighSet kRunStandardSet{"spriTrineoExtremo", "spriTrineoExtremoDown",
+                                           "spriTrineoExtremoUp"};
+inline constexpr SleighSet kRunIceSet{"spriTrineoExtremoIce", "spriTrineoExtremoIceDown",
+                                      "spriTrineoExtremoIceUp"};
 inline constexpr SleighSet kRunFrozenSet{"spriTrineoExtremoFrozen", "spriTrineoExtremoFrozenDown",
                                          "spriTrineoExtremoFrozenUp"};
 inline constexpr SleighSet kRunTurboSet{"spriTrineoExtremoTurbo", "spriTrineoExtremoTurboDown",

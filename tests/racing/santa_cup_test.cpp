@@ -367,7 +367,8 @@ TEST(CupResults, CarryTheCupsNameAsTheirHeadingInTheLanguage) {
     RaceGame cup;
     cup.open("rSantaCup4", std::string("ini preferences language ") + language + "\n");
     cup.g.run("create objMuestraResultadosCarrera 0 0\nframes 1");
-    EXPECT_TRUE(RaceGame::has(cup.texts(), std::string("overlay 450 0 fWinterMedia #ffffff \"") + heading + "\""))
+    EXPECT_TRUE(
+        RaceGame::has(cup.texts(), std::string("overlay 450 0 fWinterMedia #ffffff \"") + heading + "\""))
         << language;
   }
 }

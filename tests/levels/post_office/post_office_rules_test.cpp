@@ -84,18 +84,21 @@ TEST_F(PostOfficeRules, BeforeTheTalkTheClockStandsAtAHundredAndTheYardTakesNoth
 
 TEST_F(PostOfficeRules, UntilTheTalkAnArrowAtTheScreensEdgeShowsTheWayToSantaOutOfSight) {
   play();
-  EXPECT_TRUE(has(images(), "overlay 48 256 sprFlechaSanta frame=0")) << "from the start, Santa far to the left";
+  EXPECT_TRUE(has(images(), "overlay 48 256 sprFlechaSanta frame=0"))
+      << "from the start, Santa far to the left";
   EXPECT_TRUE(has(images(), "overlay 400 9 sprEstatusBar frame=0")) << "the band behind the score line";
   struct Case {
     double santaX;
     const char* pointer;  // null: none
   };
-  for (const Case& c : {Case{598, nullptr}, Case{1300, nullptr}, Case{2200, "overlay 852 256 sprFlechaSanta frame=1"}}) {
+  for (const Case& c :
+       {Case{598, nullptr}, Case{1300, nullptr}, Case{2200, "overlay 852 256 sprFlechaSanta frame=1"}}) {
     elf()->setPosition(900, 285);
     first<objSantaAccidenteCartas>()->setPosition(c.santaX, 256);
     frames(1);
     bool shown = false;
-    for (const std::string& line : images()) shown = shown || line.find("sprFlechaSanta") != std::string::npos;
+    for (const std::string& line : images())
+      shown = shown || line.find("sprFlechaSanta") != std::string::npos;
     if (c.pointer == nullptr) {
       EXPECT_FALSE(shown) << c.santaX << ": in sight";
     } else {
@@ -108,7 +111,8 @@ TEST_F(PostOfficeRules, UntilTheTalkAnArrowAtTheScreensEdgeShowsTheWayToSantaOut
   closeTalk();
   elf()->setPosition(1800, 285);
   frames(3);
-  for (const std::string& line : images()) EXPECT_EQ(line.find("sprFlechaSanta"), std::string::npos) << "talked to";
+  for (const std::string& line : images())
+    EXPECT_EQ(line.find("sprFlechaSanta"), std::string::npos) << "talked to";
 }
 
 TEST_F(PostOfficeRules, TheViewFollowsTheElfThroughTheTown) {
