@@ -383,8 +383,10 @@ def _b_despegar(d, fr):
     d += ws(0)
     d += hills(268, 8, '#dfeaf6', 64, k=6)
     d += rect(0, 276, W, 230, fill=d.lin([(0, '#eef5fc'), (1, '#bcd0e6')]))
+    # snow drifts, the first one wrapped round, as the background scrolls
     for x in range(0, W, 60):
-        d += ellipse(x + 20, 300 + (x % 7) * 3, 26, 3, fill='#d6e4f2')
+        for o in (0, W):
+            d += ellipse(o + x + 20, 300 + (x % 7) * 3, 26, 3, fill='#d6e4f2')
     d += rect(0, 410, W, 40, fill='#c4d4e6')
     for x in range(0, W, 100):
         d += rect(x + 20, 426, 56, 8, rx=4, fill=SNOW)
