@@ -398,9 +398,15 @@ def _b_despegar(d, fr):
     d += rect(0, 0, W, 50, fill='#000000', op=0.15)
 
 
+def wrapped(art):
+    """The art once more on either side, so what the edges cut runs on at
+    the other edge of a background that scrolls."""
+    return art + g(art, f'translate({-W},0)') + g(art, f'translate({W},0)')
+
+
 def delivery_bg(d, top, mid, bot, ground, seed, moon=True):
     d += sky(d, top, bot, mid=mid)
-    d += stars(seed, W, 260, 110)
+    d += wrapped(stars(seed, W, 260, 110))
     if moon:
         d += circle(160, 90, 34, fill='#fff6d8')
         d += circle(176, 82, 30, fill=top, op=0.0)
@@ -418,7 +424,7 @@ def delivery_bg(d, top, mid, bot, ground, seed, moon=True):
     d += town(0) + town(-900)
     d += rect(0, 338, W, H - 338, fill=ground)
     d += hills(356, 6, '#e6f1fb', seed + 1, k=9)
-    d += falling_snow(seed + 2, W, H, 60)
+    d += wrapped(falling_snow(seed + 2, W, H, 60))
 
 
 @art('bEntregarRegalos')
