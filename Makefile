@@ -9,10 +9,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev \
+  xvfb xauth emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
   $(shell cat assets/packages 2>/dev/null)
 
-.PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check bench install clean format
+.PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check bench gallery install clean format
 
 run: deps build
 	./build/nevoria
@@ -93,6 +93,10 @@ web-check:
 bench: build
 	./build/nevoria --bench stress --instances 400 --frames 3000
 	@if [ -x build/nevoria_bench ]; then ./build/nevoria_bench --benchmark_filter=Ini; fi
+
+# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/.
+gallery: deps build
+	tools/gallery.sh
 
 install: build
 	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria

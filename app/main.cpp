@@ -18,6 +18,7 @@
 #include "runtime/backend/sdl/desktop.hpp"
 #include "runtime/backend/sdl/startup_bench.hpp"
 #include "runtime/backend/sdl/startup_phases.hpp"
+#include "runtime/backend/sdl/script_camera.hpp"
 #endif
 
 namespace fs = std::filesystem;
@@ -197,6 +198,12 @@ int runHeadless(const Options& o) {
     manifest.loadFile((assets / "manifest").string(), host.log.get());
     rt::loadSoundLengths(host.audio, assets / "sounds" / "index");
     rt::ScriptRunner runner(host, std::cout, std::cerr);
+#ifdef NEVORIA_HAVE_SDL
+    rt::ScriptCamera camera(assets);
+    runner.setScreenshotHook([&camera](rt::HeadlessHost& shot, const fs::path& file, std::string& why) {
+      return camera.shoot(shot, file, why);
+    });
+#endif
     if (o.script == "-") {
       status = runner.run(std::cin);
     } else {

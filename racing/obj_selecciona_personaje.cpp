@@ -58,7 +58,9 @@ void objSeleccionaPersonaje::mark(const objSelectPersonaje& button) {
 
 void objSeleccionaPersonaje::onDraw(rt::Painter& p) const {
   p.stretched(kPanel, 0, kPanelX, kPanelY, kPanelW, kPanelH);
+  p.image(kBoard, 0, kPanelX, kPanelY);
   p.text(kHeadingX, kHeadingY, text_selecciona, kFont, rt::kWhite);
+  p.image(kPodium, 0, x(), y() + kPodiumDrop);
   p.self();
   p.stretched(kBar, 0, poscicionx, posciciony, kBarW, kBarH);
 }

@@ -29,9 +29,14 @@ class objSeleccionaPersonaje : public GameObject {
   static constexpr int kPerRow = 3;
   static constexpr double kColumnStep = 220;
   static constexpr double kRowY[] = {120, 200};
-  // The drawing.
+  // The drawing: the dark panel with the cup's board on it (its ribbon under
+  // the heading), and the podium whose winner's step the preview stands on.
   static constexpr const char* kPanel = "bNegro";
   static constexpr double kPanelX = 25, kPanelY = 8, kPanelW = 850, kPanelH = 330;
+  static constexpr const char* kBoard = "sprMarcoCopa";
+  static constexpr const char* kPodium = "sprPodioCopa";
+  /// The podium's top below the preview's place: at the runners of a sleigh.
+  static constexpr double kPodiumDrop = 31;
   static constexpr double kHeadingX = 73, kHeadingY = 50;
   static constexpr const char* kBar = "sprBar";
   static constexpr double kBarW = 120, kBarH = 7;

@@ -1,8 +1,9 @@
 #pragma once
 // The look of a store tile, shared by the store's item tiles and the
 // rewarded-video tile: the tile's image, then its title and, on the line
-// below, its price, white, in the small font, centred on the image and set
-// in the dark band along the tile's lower edge, where the art leaves room.
+// below, its price, white, in the small font, centred on the tile's card (its
+// mask: a skin's picture stands up out of the card) and set in the dark band
+// along the card's lower edge, under the window the picture fills.
 
 #include <string_view>
 
@@ -14,8 +15,8 @@ namespace nevoria::store {
 inline constexpr const char* kTileFont = "fWinterMini";
 /// The price line's distance below the title line.
 inline constexpr double kTileLineHeight = 13;
-/// The price line's top, measured up from the tile's lower edge.
-inline constexpr double kTilePriceRise = 19;
+/// The price line's top, measured up from the card's lower edge.
+inline constexpr double kTilePriceRise = 15;
 
 void drawTile(rt::Painter& p, const rt::Instance& tile, std::string_view title, std::string_view price);
 

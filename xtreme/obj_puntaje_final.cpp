@@ -26,6 +26,7 @@ bool objPuntajeFinal::evenDraw() const {
 }
 
 void objPuntajeFinal::onCreate() {
+  setDepth(kDepth);
   rt::Engine& e = engine();
   GameState& s = state();
   puntaje_ = pick(kYourScore.spanish, kYourScore.english);
@@ -51,6 +52,10 @@ void objPuntajeFinal::onCreate() {
   e.create<objSalir>(kExitX, kButtonsY);
   e.create<objReiniciar>(kRetryX, kButtonsY);
   if (evenDraw()) e.create<objIntersticial>(0, 0);
+}
+
+void objPuntajeFinal::onDraw(rt::Painter& p) const {
+  p.image(kBoard, 0, kBoardX, kBoardY);
 }
 
 void objPuntajeFinal::onDrawOverlay(rt::Painter& p) const {

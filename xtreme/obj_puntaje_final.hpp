@@ -4,7 +4,8 @@
 // the best when it beats the stored best (strictly: an equal run writes
 // nothing), promotes the store on half of the crashes of a player who lacks
 // one of the two bought sleighs, and puts up exit and retry; half of the
-// crashes also ask for an interstitial.
+// crashes also ask for an interstitial. Its words are overlay drawing, its
+// board a world drawing behind the buttons and the wreck.
 
 #include <string>
 
@@ -24,9 +25,14 @@ class objPuntajeFinal : public GameObject {
   static constexpr const char* kPromoStrip = "sprFondoAvisoGalletas";
   static constexpr double kStripX = 580, kStripY = 250, kStripW = 280, kStripH = 45;
   static constexpr double kPromoX = 590, kPromoY = 255;
+  /// The board behind it all, drawn in the scene: behind the buttons (which
+  /// the scene draws) and the wreck (depth 0), in front of the sky.
+  static constexpr const char* kBoard = "sprPanelExtremo";
+  static constexpr double kBoardX = 185, kBoardY = 60;
+  static constexpr double kDepth = 1;
 
   void onCreate() override;
-  void onDraw(rt::Painter& /*p*/) const override {}
+  void onDraw(rt::Painter& p) const override;
   void onDrawOverlay(rt::Painter& p) const override;
   void describe(rt::FieldSink& sink) const override;
 

@@ -1,11 +1,14 @@
 #include "xtreme/obj_trineo_accidente.hpp"
 
+#include <algorithm>
+
 #include "core/game_state.hpp"
 #include "frontend/level_frame/frame_look.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
+#include "runtime/manifest.hpp"
 #include "xtreme/santa_sleigh_look.hpp"
 
 namespace nevoria {
@@ -24,13 +27,37 @@ void objTrineoAccidente::onCreate() {
   setDepth(0);
 }
 
-// Checked before the frame's move, so the wreck stops short of the edges.
+objTrineoAccidente::Reach objTrineoAccidente::wreckReach() const {
+  Reach r;
+  if (const rt::ImageInfo* wreck = engine().manifest().find(trineo)) {
+    r.left = wreck->originX * xscale();
+    r.up = wreck->originY * yscale();
+    r.right = (wreck->width - wreck->originX) * xscale();
+    r.down = (wreck->height - wreck->originY) * yscale();
+  }
+  return r;
+}
+
+// Checked before the frame's move, so the wreck it turns into stops short of
+// the right and bottom edges.
 void objTrineoAccidente::onStep() {
   if (speed() == 0) return;
   const rt::Engine& e = engine();
-  const bool pastRight = x() + hspeed() > e.viewX() + rt::kViewWidth - kKeepInside;
-  const bool pastBottom = y() + vspeed() > e.viewY() + rt::kViewHeight - kKeepInside;
+  const Reach r = wreckReach();
+  const bool pastRight = x() + hspeed() + r.right > e.viewX() + rt::kViewWidth - kKeepInside;
+  const bool pastBottom = y() + vspeed() + r.down > e.viewY() + rt::kViewHeight - kKeepInside;
   if (pastRight || pastBottom) stop();
+}
+
+// A sleigh that crashed at an edge leaves its wreck inside the view.
+void objTrineoAccidente::keepWreckInView() {
+  const rt::Engine& e = engine();
+  const Reach r = wreckReach();
+  const double left = e.viewX() + kKeepInside + r.left,
+               right = e.viewX() + rt::kViewWidth - kKeepInside - r.right;
+  const double top = e.viewY() + kKeepInside + r.up,
+               bottom = e.viewY() + rt::kViewHeight - kKeepInside - r.down;
+  setPosition(std::clamp(x(), left, std::max(left, right)), std::clamp(y(), top, std::max(top, bottom)));
 }
 
 void objTrineoAccidente::onTimer(int n) {
@@ -38,6 +65,7 @@ void objTrineoAccidente::onTimer(int n) {
   setImage(trineo);
   setImageSpeed(kWreckAnimation);
   stop();
+  keepWreckInView();
   rt::Engine& e = engine();
   if (e.inScene(frame::kXtremeScene)) return;
   levels::placeWithImage<objAviso>(e, kPanelX, kPanelY, perder, kPanelDepth);

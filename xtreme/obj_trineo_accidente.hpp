@@ -5,8 +5,9 @@
 // deliveries it then puts up the crash message with a retry button by
 // itself; in the Xtreme run the final score panel is already up. The ground
 // of a delivery (its bottom limit) stops the flight early; and the wreck
-// never flies out of sight: it stops before it comes within kKeepInside of
-// the view's right or bottom edge.
+// never flies out of sight: it stops while the whole wreck, as drawn at its
+// scale, still lies kKeepInside inside the view's right and bottom edges,
+// and a wreck left at an edge (a crash there) is drawn inside the view.
 
 #include <string>
 
@@ -22,7 +23,7 @@ class objTrineoAccidente : public GameObject {
   static constexpr double kFlightSpeed = 25;
   static constexpr double kFlightFrames = 25;
   static constexpr double kWreckAnimation = 3;
-  static constexpr double kKeepInside = 60;
+  static constexpr double kKeepInside = 10;
   // The crash message of the deliveries: the panel and the dimming screen
   // behind it, the retry button in front of them.
   static constexpr double kPanelX = 480, kPanelY = 160;
@@ -39,6 +40,12 @@ class objTrineoAccidente : public GameObject {
 
  private:
   static constexpr int kFlightTimer = 0;
+  /// How far the wreck's picture reaches from its position, at its scale.
+  struct Reach {
+    double left = 0, up = 0, right = 0, down = 0;
+  };
+  [[nodiscard]] Reach wreckReach() const;
+  void keepWreckInView();
 };
 
 }  // namespace nevoria

@@ -32,13 +32,13 @@ objTrineoSantaExtremo::objTrineoSantaExtremo() {
 }
 
 void objTrineoSantaExtremo::onCreate() {
-  setMaskImage(xtreme::kSleighMask);
+  setMaskImage(xtreme::kRunSleighMask);
   setHspeed(kFlyInSpeed);
   setTimer(kFlyIn, kFlyInSeconds * rt::kFramesPerSecond);
   playSound("soundTrineo");
   direccion = kIdle;
   aumentadoEnTurbo = 0;
-  wear(xtreme::sleighSet(state().TrineoSanta));
+  wear(xtreme::runSleighSet(state().TrineoSanta));
   turboSanta = 0;
   regalos = 0;
   tomoRegalo = 0;
@@ -123,7 +123,7 @@ void objTrineoSantaExtremo::takeGift(objRegalosCarrera& gift) {
   if (regalos == kGiftsPerTurbo) {
     e.create<objBotonTurbo>(kTurboButtonX, kTurboButtonY)->setScale(kTurboButtonScale);
     turboSanta = 1;
-    wear(xtreme::turboSet(state().TrineoSanta));
+    wear(xtreme::runTurboSet(state().TrineoSanta));
     regalos = 0;
   }
   gift.destroy();
@@ -145,7 +145,7 @@ void objTrineoSantaExtremo::turboEnds() {
   e.create<objSonidoInicio>(0, 0);
   e.removeAll<objSonidoTurboExtremo>();
   turboSanta = 0;
-  wear(xtreme::sleighSet(state().TrineoSanta));
+  wear(xtreme::runSleighSet(state().TrineoSanta));
   xtreme::setRunScroll(engine(), -difficulty());
   aumentadoEnTurbo = 0;
 }

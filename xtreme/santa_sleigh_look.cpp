@@ -10,14 +10,16 @@ struct Skin {
   double number;
   SleighSet own;
   SleighSet turbo;
+  SleighSet runOwn;
+  SleighSet runTurbo;
   const char* wreck;
 };
 
-constexpr Skin kStandard{0, kStandardSet, kIceSet, "sprTrineoAccidentado"};
+constexpr Skin kStandard{0, kStandardSet, kIceSet, kRunStandardSet, kRunIceSet, "sprTrineoAccidentado"};
 constexpr Skin kSkins[] = {
     kStandard,
-    {1, kIceSet, kFrozenSet, "sprTrineoAccidentadoIce"},
-    {2, kFrozenSet, kTurboSet, "sprTrineoAccidentadoFrozen"},
+    {1, kIceSet, kFrozenSet, kRunIceSet, kRunFrozenSet, "sprTrineoAccidentadoIce"},
+    {2, kFrozenSet, kTurboSet, kRunFrozenSet, kRunTurboSet, "sprTrineoAccidentadoFrozen"},
 };
 
 const Skin& skin(double trineoSanta) {
@@ -35,6 +37,14 @@ SleighSet sleighSet(double trineoSanta) {
 
 SleighSet turboSet(double trineoSanta) {
   return skin(trineoSanta).turbo;
+}
+
+SleighSet runSleighSet(double trineoSanta) {
+  return skin(trineoSanta).runOwn;
+}
+
+SleighSet runTurboSet(double trineoSanta) {
+  return skin(trineoSanta).runTurbo;
 }
 
 const char* crashImage(double trineoSanta) {

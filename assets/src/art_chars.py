@@ -66,10 +66,26 @@ def santa_front(suit, fr, back=False, sack=False):
         o.append(g([rect(33, 48, 6, 38, fill=SNOW, op=0.95)], f'translate(0,{n(-bob)})'))
     head = []
     if back:
-        head += [ellipse(36, 38, 20, 16, fill=SNOW, stroke=INK, sw=OUT),
-                 path('M16 30 C18 10 46 4 58 20 C50 16 50 24 52 30 Z', fill=c, stroke=INK, sw=OUT, lj='round'),
+        # Seen from behind: the beard's edges out past the cheeks, the ears,
+        # long white hair in curly locks, and the hat's tip flopped down the
+        # back with its bobble on the hair.
+        hair_shade = '#dfe6ee'
+        head += [path('M12 32 C8 46 18 60 36 62 C54 60 64 46 60 32 Z', fill=SNOW, stroke=INK, sw=OUT),
+                 ellipse(15, 36, 4.5, 6.5, fill=SKIN, stroke=INK, sw=1.8),
+                 ellipse(57, 36, 4.5, 6.5, fill=SKIN, stroke=INK, sw=1.8),
+                 path('M18 30 C16 40 18 48 22 54 Q26 58 29 54 Q32 59 36 55 Q40 59 43 54 Q46 58 50 54 '
+                      'C54 48 56 40 54 30 Z', fill=SNOW, stroke=INK, sw=OUT, lj='round'),
+                 path('M20 46 C22 51 26 54 29 53 Q32 57 36 54 Q40 57 43 53 Q46 54 52 46 C46 50 26 50 20 46 Z',
+                      fill=hair_shade),
+                 path('M25 38 q-3 4 0 8 M33 40 q-3 4 0 8 M41 40 q3 4 0 8 M48 38 q3 4 0 8',
+                      stroke='#b9c4d2', sw=1.8, lc='round'),
+                 path('M16 30 C16 14 28 6 38 6 C50 6 58 16 56 30 Z', fill=c, stroke=INK, sw=OUT, lj='round'),
+                 path('M22 24 C26 14 34 10 40 10', stroke=cl, sw=3, lc='round', op=0.6),
                  path('M14 30 C26 25 46 25 58 30 L58 37 C46 32 26 32 14 37 Z', fill=SNOW, stroke=INK, sw=1.8),
-                 circle(60, 22, 6, fill=SNOW, stroke=INK, sw=1.8)]
+                 path('M34 8 C48 8 54 20 50 34 C48 42 46 48 44 52 L37 50 C40 44 42 38 42 30 C42 20 38 14 30 11 Z',
+                      fill=c, stroke=INK, sw=OUT, lj='round'),
+                 path('M38 12 C46 16 48 26 46 36', stroke=cd, sw=2, lc='round', op=0.6),
+                 circle(41, 55, 6.5, fill=SNOW, stroke=INK, sw=1.8)]
         if sack:
             head.append(path('M44 30 C64 22 74 44 66 62 C58 72 40 66 40 52 Z', fill='#a8743f', stroke=INK, sw=OUT))
     else:
@@ -313,14 +329,30 @@ def reindeer(fr, body='#9a6234', light='#d9a76c', dark='#5a3417', gallop=False, 
     return ''.join(o)
 
 
+# The walking reindeer is a young one: drawn at 70 % of its box, hooves on
+# the box's floor, in a lighter coat than the sleigh teams, so where a level
+# shows it large in the foreground (the take-off, at 1.3) it walks below the
+# sleigh instead of covering it.
+WALKER_SHARE = 0.7
+WALKER = dict(body='#b07a48', light='#e8c390', dark='#74492a')
+
+
+def walking_reindeer(d, fr, facing_left):
+    k = WALKER_SHARE
+    deer = reindeer(fr, **WALKER)
+    if facing_left:
+        deer = mirror(110, deer)
+    d += g(deer, f'scale({n(d.w / 110)},{n(d.h / 110)}) translate({n(55 * (1 - k))},{n(98 * (1 - k))}) scale({n(k)})')
+
+
 @art('sprRenoRight')
 def _reno_r(d, fr):
-    d += g(reindeer(fr), f'scale({n(d.w / 110)},{n(d.h / 110)})')
+    walking_reindeer(d, fr, False)
 
 
 @art('sprRenoLeft')
 def _reno_l(d, fr):
-    d += g(mirror(110, reindeer(fr)), f'scale({n(d.w / 110)},{n(d.h / 110)})')
+    walking_reindeer(d, fr, True)
 
 
 # ---------------------------------------------------------------- sleighs
@@ -570,8 +602,10 @@ CRASH = {'sprTrineoAccidentado': 'std', 'sprTrineoAccidentadoIce': 'ice', 'sprTr
 def _crash(d, fr):
     sk = SKINS[CRASH[d.name]]
     o = []
+    # The tipped sleigh lies whole inside the picture, its lowest corner on
+    # its shadow, so it rests on the street instead of sinking into it.
     o.append(ellipse(150, 150, 120, 9, fill='#000000', op=0.2))
-    o.append(g(sleigh_body(sk, 0, 0, 170, 84), 'translate(56,74) rotate(-24 85 42)'))
+    o.append(g(sleigh_body(sk, 0, 0, 170, 84), 'translate(65,40) rotate(-18 85 42)'))
     o.append(g(gift_box(0, 0, 26, 22, GREEN, RED, sw=1.6), 'translate(250,136) rotate(18)'))
     o.append(g(gift_box(0, 0, 22, 20, BLUE, GOLD, sw=1.6), 'translate(40,140) rotate(-30)'))
     o.append(g(gift_box(0, 0, 18, 16, RED, GOLD, sw=1.4), 'translate(212,146) rotate(-8)'))

@@ -55,6 +55,20 @@ def hills(y, amp, col, seed, w=W, period=None, k=6, bottom=H):
     return path(dd, fill=col)
 
 
+def aurora(base, amp, col, seed, sw=22, op=0.2, w=W):
+    """A glowing aurora band that repeats every `w` px: its curve is periodic
+    and drawn on past both edges, so a scrolling, tiled background shows no
+    seam where one tile meets the next."""
+    rnd = seeded(seed)
+    ph = [rnd.random() * 2 * math.pi for _ in range(2)]
+    step = 15
+    pts = [(x, base + amp * (0.7 * math.sin(2 * math.pi * x / w + ph[0]) + 0.3 * math.sin(4 * math.pi * x / w + ph[1])))
+           for x in range(-4 * step, w + 4 * step + 1, step)]
+    curve = smooth_path(pts, closed=False)
+    return ''.join(path(curve, stroke=col, sw=sw * k, op=op * o, lc='butt')
+                   for k, o in ((1.9, 0.35), (1.0, 1.0), (0.35, 1.1)))
+
+
 def pine(x, y, h, col=GREEN_D, snow=True, trunk=True):
     """A pine tree with its base at (x, y)."""
     w = h * 0.55
@@ -139,7 +153,9 @@ def _b_inicio(d, fr):
         d += house_front(x, 420, w, h, wall, roof, seed=i)
     d += hills(430, 16, '#e6f1fb', 7)
     d += hills(470, 10, SNOW, 8)
-    d += g([pine(x, 500, h, GREEN_D) for x, h in ((30, 150), (870, 170), (120, 90), (800, 100))])
+    # The front pines leave the snow at the lower left clear for the credit
+    # line (black words from (20, 440)).
+    d += g([pine(x, 500, h, GREEN_D) for x, h in ((-22, 150), (870, 170), (200, 84), (800, 100))])
     d += falling_snow(9, W, H, 70)
 
 
@@ -270,8 +286,31 @@ def _b_galletas(d, fr):
     d += rect(410, 430, 500, 14, rx=4, fill='#e9d8bc', stroke=INK, sw=2)
     # a board behind the status words (765, 80..160)
     d += rect(752, 70, 144, 112, rx=10, fill='#3a2416', stroke=GOLD, sw=3)
-    # the stations' wall board on the left
-    d += rect(4, 196, 190, 168, rx=14, fill='#5a3418', stroke=GOLD, sw=3, op=0.9)
+    # The stations' wall board on the left: a recipe drawn as a flow, flour
+    # into the mix, the mix into the oven, the oven to the icing, the icing
+    # to the finished cookie, with a recessed slot for each station's button
+    # where the level puts it (at 0.5: mix (136, 221), bake (60, 260),
+    # decorate (60, 333), each 90 x 38).
+    d += rect(4, 192, 190, 170, rx=14, fill='#5a3418', stroke=GOLD, sw=3, op=0.95)
+    d += rect(10, 198, 178, 158, rx=10, fill='none', stroke='#7a4a26', sw=2)
+    for sx, sy in ((136, 221), (60, 260), (60, 333)):
+        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='#2e1a0c', op=0.5)
+        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='none', stroke=GOLD_D, sw=1.5, op=0.8)
+    flow = dict(stroke=GOLD_L, sw=4, lc='round', lj='round')
+    # flour sack, top left, pouring into the mix
+    d += path('M28 232 C22 222 26 206 34 204 L56 204 C64 206 66 222 60 232 Z', fill='#f3ead6', stroke=INK, sw=2)
+    d += path('M32 206 L56 206 L52 200 L36 200 Z', fill='#d8c8a4', stroke=INK, sw=1.5)
+    d += circle(44, 220, 5, fill='#d8c8a4')
+    d += path('M66 221 L80 221', **flow) + path('M76 216 L82 221 L76 226', **flow)
+    # mix to bake: down from the mix, round to the bake button's right
+    d += path('M150 246 C150 262 138 262 116 262', **flow) + path('M121 256 L114 262 L121 268', **flow)
+    # bake to decorate: straight down
+    d += path('M60 287 L60 305', **flow) + path('M54 300 L60 307 L66 300', **flow)
+    # decorate to the finished cookie, for the elves
+    d += path('M116 333 L132 333', **flow) + path('M127 327 L134 333 L127 339', **flow)
+    d += ellipse(162, 344, 22, 5, fill=SNOW, stroke=INK, sw=1.5)
+    d += cookie(d, 162, 330, 17, icing=True, seed=7)
+    d += star(178, 312, 5, fill=GOLD_L, op=0.9) + star(148, 310, 3.5, fill=GOLD_L, op=0.9)
 
 
 def track_bg(d, sky_top, sky_bot, ground, seed=1, lanes=True):
@@ -344,8 +383,10 @@ def _b_despegar(d, fr):
     d += ws(0)
     d += hills(268, 8, '#dfeaf6', 64, k=6)
     d += rect(0, 276, W, 230, fill=d.lin([(0, '#eef5fc'), (1, '#bcd0e6')]))
+    # snow drifts, the first one wrapped round, as the background scrolls
     for x in range(0, W, 60):
-        d += ellipse(x + 20, 300 + (x % 7) * 3, 26, 3, fill='#d6e4f2')
+        for o in (0, W):
+            d += ellipse(o + x + 20, 300 + (x % 7) * 3, 26, 3, fill='#d6e4f2')
     d += rect(0, 410, W, 40, fill='#c4d4e6')
     for x in range(0, W, 100):
         d += rect(x + 20, 426, 56, 8, rx=4, fill=SNOW)
@@ -357,9 +398,15 @@ def _b_despegar(d, fr):
     d += rect(0, 0, W, 50, fill='#000000', op=0.15)
 
 
+def wrapped(art):
+    """The art once more on either side, so what the edges cut runs on at
+    the other edge of a background that scrolls."""
+    return art + g(art, f'translate({-W},0)') + g(art, f'translate({W},0)')
+
+
 def delivery_bg(d, top, mid, bot, ground, seed, moon=True):
     d += sky(d, top, bot, mid=mid)
-    d += stars(seed, W, 260, 110)
+    d += wrapped(stars(seed, W, 260, 110))
     if moon:
         d += circle(160, 90, 34, fill='#fff6d8')
         d += circle(176, 82, 30, fill=top, op=0.0)
@@ -377,7 +424,7 @@ def delivery_bg(d, top, mid, bot, ground, seed, moon=True):
     d += town(0) + town(-900)
     d += rect(0, 338, W, H - 338, fill=ground)
     d += hills(356, 6, '#e6f1fb', seed + 1, k=9)
-    d += falling_snow(seed + 2, W, H, 60)
+    d += wrapped(falling_snow(seed + 2, W, H, 60))
 
 
 @art('bEntregarRegalos')
@@ -388,10 +435,8 @@ def _b_entrega(d, fr):
 @art('bEntregarRegalos2')
 def _b_entrega2(d, fr):
     delivery_bg(d, '#1a1040', '#7a3a8a', '#f0a070', '#f0e6f0', 81, moon=False)
-    # aurora
-    for k, col in enumerate(('#5af0b0', '#6ad0ff')):
-        d += path(f'M0 {120 + k * 30} C200 {60 + k * 30} 400 {180 + k * 30} 600 {100 + k * 30} C750 {50 + k * 30} 850 {130 + k * 30} 900 {120 + k * 30}',
-                  stroke=col, sw=26, op=0.22, lc='round')
+    d += aurora(120, 40, '#5af0b0', 82, sw=26, op=0.22)
+    d += aurora(150, 34, '#6ad0ff', 83, sw=22, op=0.2)
 
 
 @art('bCasa')
@@ -446,8 +491,8 @@ def _b_casa(d, fr):
 def _b_aterrizar(d, fr):
     d += sky(d, '#0e1636', '#e0785a', mid='#5a4a90')
     d += stars(101, W, 160, 60)
-    for k, col in enumerate(('#5af0b0', '#8a6aff')):
-        d += path(f'M0 {90 + k * 26} C250 {40 + k * 26} 500 {150 + k * 26} 900 {80 + k * 26}', stroke=col, sw=22, op=0.2, lc='round')
+    d += aurora(88, 34, '#5af0b0', 105)
+    d += aurora(116, 30, '#8a6aff', 106, sw=20)
     d += hills(230, 36, '#7a7ab8', 102, k=3)
     def far(o):
         return house_front(o + 80, 272, 160, 110, '#b83a2e', '#1f6b45', seed=103) + pine(o + 300, 276, 64) + pine(o + 350, 276, 50) + \
@@ -462,6 +507,21 @@ def _b_aterrizar(d, fr):
         d += circle(x + 45, 398, 4, fill='#ffd56a')
         d += circle(x + 45, 464, 4, fill='#ff7a5a')
     d += rect(0, 0, W, 50, fill='#000000', op=0.15)
+
+
+@art('sprPanelExtremo')
+def _panel_extremo(d, fr):
+    # The Xtreme run's game-over board (at 185, 60, behind the final panel's
+    # words, its buttons and the wreck): night blue, a gold frame, snow on top.
+    w, h = d.w, d.h
+    d += rect(3, 9, w - 6, h - 12, rx=20, fill='#000000', op=0.3)
+    d += rect(0, 4, w - 4, h - 10, rx=20, fill=d.lin([(0, '#1f3a70'), (1, '#0b1634')]), op=0.94, stroke=GOLD, sw=4)
+    d += rect(9, 13, w - 22, h - 28, rx=14, fill='none', stroke=GOLD_L, sw=1.5, op=0.55)
+    rnd = seeded(141)
+    for _ in range(14):
+        d += snowflake(20 + rnd.random() * (w - 40), 30 + rnd.random() * (h - 60), 4 + 5 * rnd.random(), SNOW,
+                       op=0.12 + 0.15 * rnd.random())
+    d += snow_cap(0, 4, w - 4, 20, seed=142, depth=9)
 
 
 @art('b_extremo')
@@ -493,8 +553,13 @@ def _b_tienda(d, fr):
     d += rect(0, 0, W, H, fill=d.lin([(0, '#5a1a22'), (1, '#2a0c12')]))
     for x in range(0, W, 50):
         d += rect(x, 0, 25, H, fill='#62202a', op=0.6)
-    for y in (130, 240, 345, 470):
-        d += rect(0, y, W, 12, fill='#8a5530', stroke=INK, sw=1.5)
+    # The shelves the tiles stand on (the selection markers reach 5 px below
+    # the cards): suits, Santa's sleighs, racing sleighs, the cup and levels;
+    # the ad removal has a short shelf of its own at the top right.
+    for x0, x1, y in ((0, 640, 133), (660, W, 155), (0, W, 237), (0, W, 341), (290, W, 435)):
+        d += rect(x0, y + 10, x1 - x0, 8, fill='#000000', op=0.25)
+        d += rect(x0, y, x1 - x0, 10, fill=d.lin([(0, '#b07440'), (1, '#6e4022')]), stroke=INK, sw=1.5)
+        d += rect(x0 + 1, y + 1, x1 - x0 - 2, 2, fill='#e0a060', op=0.6)
     d += path('M0 8 ' + ' '.join(f'Q{x + 45} 40 {x + 90} 8' for x in range(0, W, 90)), stroke=GREEN, sw=10, lc='round')
     for x in range(45, W, 90):
         d += circle(x, 26, 6, fill=[GOLD_L, RED_L, BLUE_L][(x // 90) % 3])
@@ -513,22 +578,115 @@ def _b_niveles(d, fr):
 
 @art('bCopaSanta')
 def _b_copa(d, fr):
+    # The cup's night stage: the select's board covers the upper two thirds;
+    # below it the podium (drawn by the select) stands on the stage's edge, a
+    # red carpet runs down from it to the front, pines with lights at the sides.
     d += sky(d, '#1a1040', '#6a3a9a')
     d += stars(131, W, 300, 90)
     for i in range(12):
         x = 40 + i * 76
         d += line(x, 0, 450, 500, GOLD_L, 14, op=0.06)
     d += hills(380, 20, '#cfdcf0', 132, k=2)
-    # podium
-    for x, h, col in ((330, 70, '#c0c4cc'), (420, 100, GOLD), (510, 50, '#c98a5a')):
-        d += rect(x, 470 - h, 80, h + 36, fill=col, stroke=INK, sw=2)
-    d += g(C.gift_box(0, 0, 1, 1, RED, GOLD), op=0)
-    # bunting
-    d += path('M0 40 Q450 110 900 40', stroke=INK, sw=2)
-    for i in range(18):
-        x = 25 + i * 50
-        y = 40 + 70 * (1 - ((x - 450) / 450) ** 2) * 0.5 + 4
-        d += poly([(x - 12, y - 4), (x + 12, y - 4), (x, y + 18)], fill=[RED, GOLD, GREEN, BLUE][i % 4], stroke=INK, sw=1)
+    d += rect(0, 366, W, 10, fill=d.lin([(0, '#7a4a9a'), (1, '#3a1a5a')]), stroke=INK, sw=1.5)
+    d += path('M378 374 L522 374 L600 506 L300 506 Z', fill=d.lin([(0, '#c0202e'), (1, '#7a0e18')]))
+    d += path('M378 374 L300 506 M522 374 L600 506', stroke=GOLD, sw=3)
+    rnd = seeded(133)
+    for x in (40, 860):
+        d += pine(x, 500, 120, GREEN_D)
+        for k in range(9):
+            d += circle(x - 30 + rnd.random() * 60, 400 + rnd.random() * 90, 3.5,
+                        fill=[GOLD_L, RED_L, BLUE_L][k % 3], stroke=INK, sw=0.8)
+    d += falling_snow(134, W, H, 30, op=0.6)
+
+
+def cup_board(d, heading_box, seed):
+    """A gold-framed board of the cup on the dark panel under it: deep plum,
+    a soft spotlight from the top, stars, and a red ribbon for the heading."""
+    w, h = d.w, d.h
+    d += rect(0, 0, w, h, fill=d.lin([(0, '#2c1450'), (1, '#160a2e')]), op=0.9)
+    d += path(f'M{n(w / 2 - 70)} 0 L{n(w / 2 + 70)} 0 L{n(w / 2 + 190)} {n(h)} L{n(w / 2 - 190)} {n(h)} Z',
+              fill=d.lin([(0, GOLD_L, 0.16), (1, GOLD_L, 0)]))
+    d += stars(seed, w, h, 30)
+    d += rect(2, 2, w - 4, h - 4, rx=6, fill='none', stroke=GOLD, sw=4)
+    d += rect(9, 9, w - 18, h - 18, rx=4, fill='none', stroke=GOLD_L, sw=1.5, op=0.6)
+    if heading_box:
+        x, y, bw, bh = heading_box
+        tail = bh * 0.6
+        for side in (-1, 1):
+            ex = x if side < 0 else x + bw
+            d += poly([(ex, y + bh * 0.25), (ex + side * tail, y + bh * 0.25), (ex + side * tail * 0.55, y + bh * 0.65),
+                       (ex + side * tail, y + bh * 1.05), (ex, y + bh * 1.05)], fill=RED_D, stroke=INK, sw=1.5, lj='round')
+        d += rect(x, y, bw, bh, rx=4, fill=d.lin([(0, RED_L), (0.5, RED), (1, RED_D)]), stroke=INK, sw=1.5)
+        d += rect(x + 3, y + 3, bw - 6, bh - 6, rx=3, fill='none', stroke=GOLD, sw=1.5)
+
+
+@art('sprMarcoCopa')
+def _marco_copa(d, fr):
+    # The hub's board (drawn at the dark panel's corner, 25, 8): the ribbon
+    # holds the heading written at (73, 50), a gold cup at its left end.
+    cup_board(d, (15, 38, 180, 32), 135)
+    d += icon('cup', 30, 54, 11)
+
+
+@art('sprMarcoResultados')
+def _marco_resultados(d, fr):
+    # The results' board (at the panel's corner, 300, 30): a laurel round the
+    # cup, and a plate of gold, silver and bronze behind each standing (the
+    # lines are written at y 120, 150 and 180, 90 px and more below the top).
+    cup_board(d, None, 136)
+    cx, cy, r = d.w / 2, 44, 40
+    for side in (-1, 1):
+        for k in range(7):
+            a = math.radians(250 - k * 22)
+            x, y = cx - side * r * math.cos(a), cy - r * math.sin(a)
+            turn = math.degrees(a) + 90
+            d += ellipse(x, y, 9, 4, fill=GREEN if k % 2 else GREEN_L, stroke=GREEN_D, sw=1.2,
+                         transform=f'rotate({n(-turn if side < 0 else turn)} {n(x)} {n(y)})')
+    for i, (face, edge) in enumerate((('#a8760e', GOLD_L), ('#6f7a8c', '#dfe6f0'), ('#8a4e22', '#e0a070'))):
+        y = 86 + 30 * i
+        d += rect(12, y, d.w - 24, 26, rx=8, fill=face, stroke=edge, sw=2)
+        d += rect(14, y + 2, d.w - 28, 8, rx=5, fill=SNOW, op=0.15)
+        # a rosette at the plate's end
+        rx, ry = d.w - 34, y + 13
+        d += poly([(rx - 6, ry + 4), (rx - 9, ry + 17), (rx - 3, ry + 13), (rx, ry + 18), (rx + 1, ry + 5)], fill=RED, stroke=INK, sw=1)
+        d += poly([(rx + 6, ry + 4), (rx + 9, ry + 17), (rx + 3, ry + 13), (rx, ry + 18), (rx - 1, ry + 5)], fill=RED_D, stroke=INK, sw=1)
+        d += star(rx, ry, 11, 8, fill=edge, k=10, stroke=INK, sw=1)
+        d += circle(rx, ry, 5, fill=face, stroke=INK, sw=1)
+
+
+@art('sprPodioCopa')
+def _podio_copa(d, fr):
+    # Winner's step in the middle, wide enough for a sleigh team, second on
+    # the left and third on the right; the steps' numbers as strokes.
+    steps = ((85, 10, 80, '#aab3c2', '#dfe6f0', 2), (165, 0, 190, GOLD, GOLD_L, 1), (355, 16, 80, '#b06a34', '#e0a070', 3))
+    for x, top, w, face, light, num in steps:
+        x = x - 80
+        d += rect(x, top, w, d.h - top - 1, rx=3, fill=d.lin([(0, light), (0.3, face), (1, face)]), stroke=INK, sw=2)
+        d += rect(x + 2, top + 2, w - 4, 6, rx=2, fill=SNOW, op=0.8)
+        cx, cy = x + w / 2, top + (d.h - top) / 2 + 3
+        if num == 1:
+            d += path(f'M{n(cx - 4)} {n(cy - 7)} L{n(cx + 2)} {n(cy - 12)} L{n(cx + 2)} {n(cy + 12)}', stroke=INK, sw=4, lj='round')
+        elif num == 2:
+            d += path(f'M{n(cx - 7)} {n(cy - 6)} C{n(cx - 6)} {n(cy - 14)} {n(cx + 7)} {n(cy - 14)} {n(cx + 7)} {n(cy - 5)} '
+                      f'C{n(cx + 7)} {n(cy + 1)} {n(cx - 7)} {n(cy + 6)} {n(cx - 8)} {n(cy + 10)} L{n(cx + 8)} {n(cy + 10)}',
+                      stroke=INK, sw=3.5, lj='round')
+        else:
+            d += path(f'M{n(cx - 7)} {n(cy - 9)} C{n(cx - 2)} {n(cy - 14)} {n(cx + 8)} {n(cy - 11)} {n(cx + 6)} {n(cy - 4)} '
+                      f'C{n(cx + 5)} {n(cy - 1)} {n(cx)} {n(cy - 1)} {n(cx - 2)} {n(cy - 1)} '
+                      f'C{n(cx + 10)} {n(cy - 1)} {n(cx + 9)} {n(cy + 11)} {n(cx - 7)} {n(cy + 9)}', stroke=INK, sw=3.5, lj='round')
+
+
+@art('sprCintaCopa')
+def _cinta_copa(d, fr):
+    # The ribbon over the results' board that carries the cup's name.
+    w, h = d.w, d.h
+    tail = 30
+    for side in (-1, 1):
+        ex = tail if side < 0 else w - tail
+        d += poly([(ex, 8), (ex + side * tail, 8), (ex + side * tail * 0.55, h * 0.6), (ex + side * tail, h - 1), (ex, h - 1)],
+                  fill=RED_D, stroke=INK, sw=1.5, lj='round')
+    d += rect(tail, 1, w - 2 * tail, h - 8, rx=5, fill=d.lin([(0, RED_L), (0.5, RED), (1, RED_D)]), stroke=INK, sw=1.5)
+    d += rect(tail + 3, 4, w - 2 * tail - 6, h - 14, rx=3, fill='none', stroke=GOLD, sw=1.5)
 
 
 # ---------------------------------------------------------------- workshop props
@@ -672,6 +830,20 @@ def _borde(d, fr):
     d += path('M0 30 C10 6 40 4 64 12 C90 0 120 2 140 10 C170 0 210 4 230 12 C244 8 256 14 256 30 Z', fill=SNOW, stroke=SNOW_S, sw=2)
     for x in range(20, 256, 60):
         d += circle(x, 22, 4, fill=SNOW_S)
+
+
+@art('sprFlechaSanta')
+def _flecha_santa(d, fr):
+    # The post office's way to Santa, at the screen's edge: a badge with his
+    # face and an arrowhead; frame 0 points left, frame 1 right.
+    w, h = d.w, d.h
+    o = [poly([(3, h / 2), (30, h / 2 - 19), (30, h / 2 + 19)], fill=RED, stroke=INK, sw=2.5, lj='round'),
+         poly([(12, h / 2), (27, h / 2 - 10), (27, h / 2 + 10)], fill=GOLD_L),
+         circle(w - 29, h / 2, 26, fill=d.rad([(0, SNOW), (1, '#cfe2f6')]), stroke=RED, sw=4),
+         circle(w - 29, h / 2, 26, fill='none', stroke=INK, sw=1.2),
+         C.santa_face(d, w - 31, h / 2 + 6, 0.4)]
+    inner = ''.join(o)
+    d += C.mirror(w, inner) if fr == 1 else inner
 
 
 @art('sprSantaCup')
@@ -897,30 +1069,46 @@ def _mezclando(d, fr):
 
 @art('sprHorneando')
 def _horneando(d, fr):
-    d += rect(10, 14, 110, 90, rx=10, fill='#c0c4cc', stroke=INK, sw=2.5)
-    d += rect(20, 38, 90, 56, rx=6, fill='#2a1a14', stroke=INK, sw=2)
+    # The oven stands in the right 110 px of its picture: objHorneando is at
+    # (630, 400), so it starts at x 585, clear of the advert banner (to 580).
+    x0 = 20
+    d += rect(x0, 14, 106, 90, rx=10, fill='#c0c4cc', stroke=INK, sw=2.5)
+    d += rect(x0 + 9, 38, 88, 56, rx=6, fill='#2a1a14', stroke=INK, sw=2)
     glow = [0.6, 0.8, 1.0, 0.8][fr]
-    d += rect(26, 44, 78, 44, rx=4, fill='#ff8a2e', op=glow)
+    d += rect(x0 + 15, 44, 76, 44, rx=4, fill='#ff8a2e', op=glow)
     for i in range(3):
-        d += ellipse(42 + i * 24, 70, 9, 5, fill='#c98a4a', stroke=INK, sw=1.2)
-    for x in (30, 60, 90):
+        d += ellipse(x0 + 29 + i * 24, 70, 9, 5, fill='#c98a4a', stroke=INK, sw=1.2)
+    for x in (x0 + 19, x0 + 53, x0 + 87):
         d += circle(x, 25, 5, fill='#5a5e68', stroke=INK, sw=1.2)
     for i in range(2):
         t = ((fr + i * 2) % 4) / 4
-        d += circle(50 + 30 * i, 10 - 8 * t, 5 + 4 * t, fill='#e0e6ee', op=0.6 * (1 - t))
+        d += circle(x0 + 38 + 30 * i, 10 - 8 * t, 5 + 4 * t, fill='#e0e6ee', op=0.6 * (1 - t))
 
 
 @art('sprDecorando')
 def _decorando(d, fr):
-    d += ellipse(55, 80, 40, 6, fill='#000000', op=0.2)
-    d += ellipse(55, 70, 40, 10, fill=SNOW, stroke=INK, sw=2)
-    d += cookie(d, 50, 62, 20, icing=fr >= 2, seed=fr + 1)
-    ang = -30 + fr * 8
-    d += g([path('M0 0 L14 -28 L26 -22 L12 6 Z', fill=SNOW, stroke=INK, sw=2, lj='round'),
-            path('M14 -28 L26 -22 L30 -32 L20 -36 Z', fill=RED, stroke=INK, sw=2, lj='round')],
-           f'translate({60 + fr * 4},46) rotate({ang})')
+    # The decorating bench lies on the counter top, below the advert banner:
+    # objDecorando stands at (500, 400) and the banner reaches down to y 420,
+    # so the picture's upper part stays clear and the bench is drawn at the
+    # counter's height (y 430..446 on the screen, 130..146 here).
+    top = 130
+    cx = d.w / 2
+    d += ellipse(cx, top + 15, 58, 4, fill='#000000', op=0.2)
+    d += rect(cx - 56, top + 5, 112, 9, rx=3, fill='#c98f56', stroke=INK, sw=1.8)
+    d += ellipse(cx - 8, top + 4, 34, 6, fill=SNOW, stroke=INK, sw=1.8)
+    d += ellipse(cx - 8, top + 1, 24, 8, fill='#a86a32', stroke='#6e4214', sw=1.4)
+    d += g(cookie(d, 0, 0, 24, icing=fr >= 2, seed=fr + 1), f'translate({n(cx - 8)},{top - 2}) scale(1,0.34)')
+    # sprinkles in a little jar, left
+    d += rect(cx - 58, top - 14, 14, 20, rx=3, fill=SNOW, stroke=INK, sw=1.6, op=0.95)
+    for i, col in enumerate((RED, GREEN_L, GOLD)):
+        d += circle(cx - 54 + i * 3, top - 2 - (i % 2) * 3, 1.6, fill=col)
+    # the piping bag, nozzle over the cookie, squeezed by turns
+    ang = 2 + (fr % 2) * 4
+    d += g([path('M0 0 L7 -4 L36 -13 C44 -13 46 -1 41 4 L8 4 Z', fill=SNOW, stroke=INK, sw=2, lj='round'),
+            path('M36 -13 C44 -13 46 -1 41 4 L47 5 C52 -2 50 -13 44 -16 Z', fill=RED, stroke=INK, sw=1.8, lj='round')],
+           f'translate({n(cx + 2)},{top - 3}) rotate({ang}) scale(1,0.7)')
     if fr % 2:
-        d += circle(60 + fr * 4, 52, 3, fill='#fbe3ef', stroke=INK, sw=1)
+        d += circle(cx + 1, top - 3, 2.6, fill='#fbe3ef', stroke=INK, sw=1)
 
 
 # ---------------------------------------------------------------- cookie night props
@@ -977,17 +1165,33 @@ def _exito_ganar(d, fr):
 
 
 # ---------------------------------------------------------------- store tiles
+# A tile is a card: a lit window showing the item above a dark band that holds
+# the code's name and price (two lines of fWinterMini). The card fills the
+# lower CARD_H pixels of the image; a skin's picture, taller than the window,
+# stands up out of the card's top edge (its image is taller than the card,
+# whose box is the tile's mask, so the selection marker frames the card).
 
-def tile(d, scheme='night'):
-    w, h = d.w, d.h
-    face = d.lin([(0, '#2a4a86'), (1, '#12234a')])
-    d += rect(1, 2, w - 2, h - 2, rx=9, fill='#000000', op=0.3)
-    d += rect(0, 0, w - 2, h - 3, rx=9, fill=face, stroke=GOLD, sw=2)
-    d += rect(3, h * 0.42, w - 8, h * 0.55 - 4, rx=6, fill='#000000', op=0.35)
+TILE_BAND = 29  # the band under the window
 
 
-def mini(d, inner, cx, cy, s):
-    d += g(inner, f'translate({n(cx)},{n(cy)}) scale({n(s)})')
+def tile(d, card_h=55):
+    """Draws the card; returns the box (x0, y0, x1, y1) the picture may fill."""
+    w, top = d.w, d.h - card_h
+    d += rect(1, top + 1, w - 2, card_h - 2, rx=8, fill=d.lin([(0, '#27467f'), (1, '#0e1c40')]), stroke=GOLD, sw=2)
+    wb = d.h - TILE_BAND
+    d += rect(4, top + 4, w - 8, wb - top - 4, rx=5,
+              fill=d.rad([(0, '#6f9ad8'), (1, '#2f518f')], cx=0.5, cy=0.85, r=0.75))
+    d += ellipse(w / 2, wb - 2, w * 0.36, 3, fill='#0a1430', op=0.35)
+    return 6, 1, w - 6, wb - 3
+
+
+def fit(d, inner, bb, box):
+    """Draws inner (its content within bb, in its own units) as large as box
+    allows, centred across it and standing on its floor."""
+    s = min((box[2] - box[0]) / (bb[2] - bb[0]), (box[3] - box[1]) / (bb[3] - bb[1]))
+    tx = (box[0] + box[2]) / 2 - (bb[0] + bb[2]) / 2 * s
+    ty = box[3] - bb[3] * s
+    d += g(inner, f'translate({n(tx)},{n(ty)}) scale({s:.4f})')
 
 
 SUIT_TILES = {'sprTiendaSantaRojo': '', 'sprTiendaSantaVerde': 'Verde', 'sprTiendaSantaMorado': 'Morado',
@@ -996,28 +1200,31 @@ SUIT_TILES = {'sprTiendaSantaRojo': '', 'sprTiendaSantaVerde': 'Verde', 'sprTien
 
 @art(*SUIT_TILES)
 def _tile_suit(d, fr):
-    tile(d)
-    inner = C.santa_front(C.SUITS[SUIT_TILES[d.name]], 0)
-    d += g(g(inner, 'translate(-36,-12)'), f'translate({d.w / 2},{d.h * 0.24}) scale(0.48)')
+    box = tile(d, 70)
+    fit(d, C.santa_front(C.SUITS[SUIT_TILES[d.name]], 0), (-5, 6, 77, 109), box)
 
 
 SLEIGH_TILES = {'sprTiendaTrineo': 'std', 'sprTiendaTrineoIce': 'ice', 'sprTiendaTrineoFrozen': 'frozen'}
 
+# The drawn parts of the sleigh teams, in their own 500 (two reindeer) or 400
+# (one) wide boxes; an elf's hat rises higher than Santa's head.
+TEAM_BOX = {2: (30, 34, 455, 172), 1: (25, 34, 363, 172)}
+ELF_TEAM_TOP = 13
 
-def sleigh_mini(d, sk, n_deer=2, driver='santa', elf=None, s=0.22, cy=None):
+
+def sleigh_mini(d, sk, box, n_deer=2, driver='santa', elf=None):
     tmp = Doc(500, 200)
     tmp.defs = d.defs
     C.santa_sleigh(tmp, 0, sk, n_deer, 0, driver, elf, 500 if n_deer == 2 else 400, 200)
-    inner = ''.join(tmp.body)
-    dw = 500 if n_deer == 2 else 400
-    cy = d.h * 0.24 if cy is None else cy
-    d += g(inner, f'translate({n(d.w / 2 - dw * s / 2)},{n(cy - 100 * s)}) scale({n(s)})')
+    bb = TEAM_BOX[n_deer]
+    if driver != 'santa':
+        bb = (bb[0], ELF_TEAM_TOP, bb[2], bb[3])
+    fit(d, ''.join(tmp.body), bb, box)
 
 
 @art(*SLEIGH_TILES)
 def _tile_sleigh(d, fr):
-    tile(d)
-    sleigh_mini(d, C.SKINS[SLEIGH_TILES[d.name]], 2, s=0.24)
+    sleigh_mini(d, C.SKINS[SLEIGH_TILES[d.name]], tile(d), 2)
 
 
 RACE_TILES = {'sprTiendaCarreras': ('std', 'santa', None), 'sprTiendaCarrerasIce': ('ice', 'santa', None),
@@ -1028,53 +1235,59 @@ RACE_TILES = {'sprTiendaCarreras': ('std', 'santa', None), 'sprTiendaCarrerasIce
 
 @art(*RACE_TILES)
 def _tile_race(d, fr):
-    tile(d)
+    box = tile(d)
     sk, drv, elf = RACE_TILES[d.name]
     skin = C.SKINS.get(sk) or C.ELF_SKINS[sk]
-    sleigh_mini(d, skin, 1, drv, elf, s=0.24)
+    sleigh_mini(d, skin, box, 1, drv, elf)
 
 
 @art('sprTiendaDuendeRenoIce')
 def _tile_reno(d, fr):
-    tile(d)
+    box = tile(d)
     rider = C.elf_rider(C.ELF['blue'], C.ELF['red'])
     inner = C.reindeer(0, gallop=True, rider=rider, body='#e9f4fb', light=SNOW, dark='#9fb7c8', antler='#bfeaff', nose='#49c6ff')
-    d += g(inner, f'translate({d.w / 2 - 26},{n(d.h * 0.24 - 30)}) scale(0.46)')
+    fit(d, inner, (9, -20, 115, 97), box)
+
+
+def tile_icon_centre(d):
+    """Where a tile's icon stands: the middle of its window."""
+    return d.w / 2, (d.h - 55 + d.h - TILE_BAND) / 2 + 1
 
 
 @art('sprTiendaNoAds')
 def _tile_noads(d, fr):
     tile(d)
-    cx, cy = d.w / 2, d.h * 0.24
-    d += rect(cx - 22, cy - 11, 44, 22, rx=3, fill=SNOW, stroke=INK, sw=1.5)
-    d += poly([(cx - 6, cy - 7), (cx + 7, cy), (cx - 6, cy + 7)], fill=RED)
-    d += circle(cx, cy, 15, fill='none', stroke=RED_L, sw=3.5)
-    d += line(cx - 10, cy + 10, cx + 10, cy - 10, RED_L, 3.5)
+    cx, cy = tile_icon_centre(d)
+    d += rect(cx - 15, cy - 8, 30, 16, rx=3, fill=SNOW, stroke=INK, sw=1.5)
+    d += poly([(cx - 4, cy - 5), (cx + 5, cy), (cx - 4, cy + 5)], fill=RED)
+    d += circle(cx, cy, 11, fill='none', stroke=RED_L, sw=3)
+    d += line(cx - 7.5, cy + 7.5, cx + 7.5, cy - 7.5, RED_L, 3)
 
 
 @art('sprTiendaCopa')
 def _tile_copa(d, fr):
     tile(d)
-    d += icon('cup', d.w / 2, d.h * 0.24, 12)
+    cx, cy = tile_icon_centre(d)
+    d += icon('cup', cx, cy, 10)
 
 
 @art('sprTiendaNiveles')
 def _tile_niveles(d, fr):
     tile(d)
-    cx, cy = d.w / 2, d.h * 0.24
-    d += icon('grid', cx - 10, cy, 10)
-    d += rect(cx + 8, cy - 3, 16, 13, rx=2, fill=GOLD, stroke=INK, sw=1.5)
-    d += path(f'M{n(cx + 11)} {n(cy - 3)} L{n(cx + 11)} {n(cy - 8)} C{n(cx + 11)} {n(cy - 14)} {n(cx + 21)} {n(cy - 14)} {n(cx + 21)} {n(cy - 8)}',
-              stroke=INK, sw=2.2)
+    cx, cy = tile_icon_centre(d)
+    d += icon('grid', cx - 9, cy, 8)
+    d += rect(cx + 5, cy - 2, 14, 11, rx=2, fill=GOLD, stroke=INK, sw=1.5)
+    d += path(f'M{n(cx + 8)} {n(cy - 2)} L{n(cx + 8)} {n(cy - 6)} C{n(cx + 8)} {n(cy - 11)} {n(cx + 16)} {n(cy - 11)} {n(cx + 16)} {n(cy - 6)}',
+              stroke=INK, sw=2)
 
 
 @art('sprTiendaVideo')
 def _tile_video(d, fr):
     tile(d)
-    cx, cy = d.w / 2, d.h * 0.24
-    d += rect(cx - 26, cy - 11, 34, 23, rx=4, fill=SNOW, stroke=INK, sw=1.5)
-    d += poly([(cx - 14, cy - 6), (cx - 2, cy + 1), (cx - 14, cy + 7)], fill=RED)
-    d += coin(d, cx + 20, cy, 10)
+    cx, cy = tile_icon_centre(d)
+    d += rect(cx - 22, cy - 8, 26, 17, rx=3, fill=SNOW, stroke=INK, sw=1.5)
+    d += poly([(cx - 13, cy - 4), (cx - 4, cy + 0.5), (cx - 13, cy + 5)], fill=RED)
+    d += coin(d, cx + 14, cy, 8)
 
 
 # ---------------------------------------------------------------- level buttons

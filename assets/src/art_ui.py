@@ -25,6 +25,38 @@ def _bnegro(d, fr):
     d += rect(0, 0, d.w, d.h, fill='#000000', op=0.72)
 
 
+@art('sprPanelRecompensa')
+def _reward_panel(d, fr):
+    """The daily reward's card, drawn over the dialog's dark backdrop: a red
+    card with a gold frame, a ribbon for the title, a glow behind the coin and
+    a well at the bottom for the OK button."""
+    w, h, r = d.w, d.h, 20
+    d += rect(4, 8, w - 8, h - 8, rx=r, fill=INK, op=0.45)
+    d += rect(0, 2, w, h - 4, rx=r, fill=d.lin([(0, GOLD_L), (0.5, GOLD), (1, GOLD_D)]))
+    d += rect(5, 7, w - 10, h - 14, rx=r - 4, fill=d.lin([(0, '#b3132c'), (0.6, '#8c0c20'), (1, '#5e0816')]))
+    # the ribbon behind the title
+    d += rect(5, 7, w - 10, 38, rx=r - 4, fill=RED_D)
+    d += rect(5, 28, w - 10, 17, fill=RED_D)
+    d += line(12, 45, w - 12, 45, GOLD, 2, op=0.9)
+    # the coin's glow and a ring of little stars
+    d += circle(w / 2, 120, 50, fill=d.rad([(0, GOLD_L, 0.55), (1, GOLD, 0)]))
+    for i in range(8):
+        a = i / 8 * 2 * math.pi + 0.3
+        d += star(w / 2 + 58 * math.cos(a), 120 + 40 * math.sin(a), 5 if i % 2 else 3.5, 1.8, fill=GOLD_L, op=0.85)
+    # a few snowflakes on the card
+    rnd = seeded(77)
+    for i in range(7):
+        x = 20 + (w - 40) * rnd.random()
+        y = 70 + 110 * rnd.random()
+        if abs(x - w / 2) > 62:
+            d += snowflake(x, y, 5 + 4 * rnd.random(), SNOW, op=0.22)
+    # the OK button's well
+    d += rect(w / 2 - 74, 200, 148, 72, rx=22, fill='#000000', op=0.22)
+    d += snow_cap(0, 2, w, r, seed=19, depth=9, lift=4)
+    d += holly_sprig(26, 12, 1.0)
+    d += holly_sprig(w - 26, 12, 1.0, flip=True)
+
+
 @art('sprFondoPausa')
 def _pause_bg(d, fr):
     d += rect(0, 0, d.w, d.h, fill='#071633', op=0.74)
@@ -264,7 +296,8 @@ def _letter(d, fr):
 
 # Invisible boxes: zones, limits and walls, and the collision bodies of
 # sleighs and racers. Never drawn; faint magenta where a preview shows them.
-@art('sprZona', 'sprLimite', 'sprMascaraTrineoSanta', 'sprMascaraTrineoCarreras', 'sprMascaraDuendeReno')
+@art('sprZona', 'sprLimite', 'sprMascaraTrineoSanta', 'sprMascaraTrineoCarreras', 'sprMascaraDuendeReno',
+     'sprMascaraTiendaSanta', 'sprMascaraTiendaTrineo', 'sprMascaraTiendaCarreras', 'sprMascaraTrineoExtremo')
 def _zona(d, fr):
     d += rect(0, 0, d.w, d.h, fill='#ff00ff', op=0.25)
 

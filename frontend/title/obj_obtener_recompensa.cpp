@@ -16,7 +16,9 @@ struct Texts {
 constexpr Texts kSpanish{"Recompensa diaria", "Dia "};
 constexpr Texts kEnglish{"Daily reward", "Day "};
 
-// The dialog's panel and what is drawn on it, in overlay coordinates.
+// The dialog's panel and what is drawn on it, in overlay coordinates: the
+// dark backdrop with the card over it.
+constexpr const char* kCard = "sprPanelRecompensa";
 constexpr double kPanelX = 320, kPanelY = 100, kPanelW = 290, kPanelH = 280;
 constexpr double kTitleX = 390, kTitleY = 110;
 constexpr double kDayX = 430, kDayY = 150;
@@ -46,6 +48,7 @@ void objObtenerRecompensa::onCreate() {
 
 void objObtenerRecompensa::onDrawOverlay(rt::Painter& p) const {
   p.stretched("bNegro", 0, kPanelX, kPanelY, kPanelW, kPanelH);
+  p.stretched(kCard, 0, kPanelX, kPanelY, kPanelW, kPanelH);
   p.text(kTitleX, kTitleY, title_, "fWinterMedia", rt::kWhite);
   p.text(kDayX, kDayY, dayLine_, "fWinter", rt::kWhite);
   p.image("sprSantaCoin50", 0, kCoinX, kCoinY);

@@ -91,6 +91,7 @@ void objMetasCartas::endOfPlay() {
 
 void objMetasCartas::onDrawOverlay(rt::Painter& p) const {
   const objDuendeCartas* elf = engine().first<objDuendeCartas>();
+  p.stretched(kBand, 0, kBandX, kBandY, kBandW, kBandH);
   p.image(kLetterIcon, 0, kIconX, kIconY);
   p.text(kLoadedLabelX, kTextY, loadedLabel_, kFont);
   p.number(kLoadedX, kTextY, elf != nullptr ? elf->cartasCargadas : 0, kFont);

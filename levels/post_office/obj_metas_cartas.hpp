@@ -32,6 +32,9 @@ class objMetasCartas : public GameObject {
   static constexpr double kDeliveredLabelX = 598, kDeliveredX = 717, kOutOfX = 730;
   static constexpr const char* kOutOf = "/ 3";
   static constexpr double kTimeLabelX = 778, kTimeX = 830;
+  /// The band behind the line, so it reads over the roofs and the sky.
+  static constexpr const char* kBand = "sprEstatusBar";
+  static constexpr double kBandX = 400, kBandY = 9, kBandW = 486, kBandH = 34;
 
   void onCreate() override;
   void onStep() override;

@@ -17,10 +17,26 @@ void objSantaAccidenteCartas::onCreate() {
   text = pick(kSpeakWithSanta.spanish, kSpeakWithSanta.english);
 }
 
+bool objSantaAccidenteCartas::waiting() const {
+  const objDuendeCartas* elf = engine().first<objDuendeCartas>();
+  return elf == nullptr || elf->yaHablo == 0;
+}
+
 void objSantaAccidenteCartas::onDraw(rt::Painter& p) const {
   p.self();
-  const objDuendeCartas* elf = engine().first<objDuendeCartas>();
-  if (elf == nullptr || elf->yaHablo == 0) p.text(x() + kTextDx, kTextY, text, kFont, rt::kRed);
+  if (waiting()) p.text(x() + kTextDx, kTextY, text, kFont, rt::kRed);
+}
+
+void objSantaAccidenteCartas::onDrawOverlay(rt::Painter& p) const {
+  if (!waiting()) return;
+  const rt::Engine& e = engine();
+  const rt::Box body = mask();
+  const double y = e.overlayY(this->y());
+  if (body.right < e.viewX()) {
+    p.image(kPointer, 0, kPointerInset, y);
+  } else if (body.left > e.viewX() + e.overlayWidth()) {
+    p.image(kPointer, 1, e.overlayWidth() - kPointerInset, y);
+  }
 }
 
 void objSantaAccidenteCartas::describe(rt::FieldSink& sink) const {

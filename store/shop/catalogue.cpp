@@ -45,11 +45,12 @@ constexpr std::array<CatalogueItem, kItemCount> kCatalogue = {{
 }};
 
 constexpr std::array<SkinCategory, kSkinCategoryCount> kSkinCategories = {{
-    {Category::Suit, &G::TrajeSanta, &SaveFile::cambia_skin_santa, Item::SantaFree, -35, -25, 75, 80},
+    {Category::Suit, &G::TrajeSanta, &SaveFile::cambia_skin_santa, Item::SantaFree, -35, -25, 75, 80,
+     "sprMascaraTiendaSanta"},
     {Category::SantaSleigh, &G::TrineoSanta, &SaveFile::cambia_skin_trineo, Item::TrineoFree, -75, -20, 140,
-     65},
+     65, "sprMascaraTiendaTrineo"},
     {Category::RacingSleigh, &G::TrineoCarreras, &SaveFile::cambia_skin_carreras, Item::CarrerasFree, -60,
-     -20, 120, 65},
+     -20, 120, 65, "sprMascaraTiendaCarreras"},
 }};
 
 // The table is indexed by Item: each row must stand at its own number.

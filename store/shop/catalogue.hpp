@@ -74,6 +74,9 @@ struct SkinCategory {
   void (SaveFile::*select)(double);
   Item freeTile;
   double markerDx, markerDy, markerW, markerH;
+  /// The tiles' card, their mask: the picture stands up out of it, and the
+  /// marker frames the card.
+  const char* card;
 };
 
 inline constexpr std::size_t kSkinCategoryCount = 3;

@@ -23,8 +23,10 @@ constexpr rt::Colour kQuestionColour{74, 22, 16};
 }  // namespace
 
 void objAceptaCompra::openDialog(rt::Engine& engine) {
-  engine.create<objOmitirCompra>(objOmitirCompra::kX, objOmitirCompra::kY);
+  // Both stand at one depth; the accept button is made first, so its dimming
+  // is drawn before the cancel button, which stays in sight.
   engine.create<objAceptaCompra>(kX, kY);
+  engine.create<objOmitirCompra>(objOmitirCompra::kX, objOmitirCompra::kY);
 }
 
 void objAceptaCompra::closeDialog(GameObject& by) {

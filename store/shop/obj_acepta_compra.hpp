@@ -17,13 +17,12 @@ class objAceptaCompra : public GameObject {
  public:
   static constexpr const char* kImageEs = "sprBtnAdelante";
   static constexpr const char* kImageEn = "sprBtnGo";
-  /// In front of the store; the cancel button stands one step further in
-  /// front, so the dimming drawn here does not cover it.
+  /// In front of the store, at the cancel button's depth.
   static constexpr double kDepth = -100;
   static constexpr double kScale = 0.5;
   static constexpr double kX = 600, kY = 230;
 
-  /// Opens the dialog: the cancel button, then this one.
+  /// Opens the dialog: this button, then the cancel button.
   static void openDialog(rt::Engine& engine);
   /// Closes it: no pending order, both buttons gone.
   static void closeDialog(GameObject& by);

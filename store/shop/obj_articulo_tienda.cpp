@@ -33,6 +33,7 @@ void objArticuloTienda::wear(GameObject& by, const shop::CatalogueItem& item) {
 void objArticuloTienda::onCreate() {
   const shop::CatalogueItem& it = item();
   setImage(it.image);
+  if (const shop::SkinCategory* c = shop::skinCategory(it.category)) setMaskImage(c->card);
   if (it.skin != shop::kNoSkin) setImageSpeed(0);
   title_ = spanish() ? it.nameEs : it.nameEn;
   if (owned()) {

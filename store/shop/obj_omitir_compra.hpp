@@ -11,8 +11,8 @@ class objOmitirCompra : public GameObject {
  public:
   static constexpr const char* kImageEs = "sprCancelar";
   static constexpr const char* kImageEn = "sprCancelar_en";
-  /// One step in front of the accept button, whose dimming covers the store.
-  static constexpr double kDepth = -101;
+  /// The accept button's depth; made after it, so drawn after its dimming.
+  static constexpr double kDepth = -100;
   static constexpr double kScale = 0.5;
   static constexpr double kX = 420, kY = 230;
 

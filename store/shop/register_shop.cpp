@@ -25,9 +25,9 @@ struct Row {
   double step;  // from one tile to the next
   double y;
 };
-constexpr Row kSuits{75, 85, 75};
-constexpr Row kSleighs{115, 155, 185};
-constexpr Row kRacers{100, 128, 290};
+constexpr Row kSuits{75, 85, 78};
+constexpr Row kSleighs{115, 155, 192};
+constexpr Row kRacers{100, 128, 296};
 constexpr Row kUnlocks{390, 128, 395};
 constexpr double kNoAdsX = 735, kNoAdsY = 115;
 constexpr double kVideoX = 780, kVideoY = 395;

@@ -384,7 +384,11 @@ TEST(RewardDialog, FollowsTheDevicesLanguageNotTheGames) {
     EXPECT_EQ(overlay, c.overlay) << c.device;
     const Lines images = g.lines("dump images");
     EXPECT_TRUE(has(images, c.ok)) << c.device;
-    EXPECT_TRUE(has(images, "overlay 320 100 bNegro frame=0"));
+    // The card lies on the dark backdrop, under the coin.
+    const auto backdrop = std::find(images.begin(), images.end(), "overlay 320 100 bNegro frame=0");
+    ASSERT_NE(backdrop, images.end());
+    ASSERT_NE(backdrop + 1, images.end());
+    EXPECT_EQ(backdrop[1], "overlay 320 100 sprPanelRecompensa frame=0");
     EXPECT_TRUE(has(images, "overlay 460 220 sprSantaCoin50 frame=0"));
     // Every other title text is in the game's language.
     EXPECT_TRUE(has(g.lines("dump texts"), std::string("world 783 465 fWinter #000000 \"") +

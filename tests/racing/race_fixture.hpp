@@ -116,15 +116,18 @@ class RaceGame {
   static bool has(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
-  /// Whether, in the last frame, every image named `over` was drawn after
-  /// (so on top of) every image whose name starts with one of `under`;
-  /// false when nothing named `over` was drawn.
+  /// Whether, in the last frame's scene drawing, every image named `over`
+  /// was drawn after (so on top of) every image whose name starts with one
+  /// of `under`; false when nothing named `over` was drawn. (The overlay
+  /// comes after the scene anyway: the results' podium shows the racers'
+  /// pictures there.)
   bool drawnOnTop(const std::string& over, const std::vector<std::string>& under) {
     const std::vector<std::string> drawn = g.lines("dump images");  // back to front
     std::size_t firstOver = drawn.size();
     std::size_t lastUnder = 0;
     bool anyUnder = false;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
+      if (drawn[i].rfind("world ", 0) != 0) continue;
       const std::string name = drawn[i].substr(0, drawn[i].rfind(' '));
       const std::string image = name.substr(name.rfind(' ') + 1);
       if (image == over) firstOver = std::min(firstOver, i);

@@ -342,5 +342,36 @@ TEST(CupArrival, TheThirdArrivalEndsTheRaceAndTheLastRaceShowsTheResults) {
   EXPECT_TRUE(RaceGame::has(texts, "overlay 320 180 fWinter #ffffff \"3. Fred  ... 19\""));
 }
 
+// The winner stands in the middle, the second on the left, the third on the
+// right, each as it looks on the track.
+TEST(CupResults, PutEachRacerOnTheStepOfItsRank) {
+  RaceGame cup;
+  cup.open("rSantaCup4");
+  cup.g.run(
+      "state nombreduendeEnReno Ralf\nstate nombreduendeCarreras Fred\nstate mispuntos 20\n"
+      "state puntosDuendeEnReno 15\nstate puntosDuendeCarreras 26\ncreate objMuestraResultadosCarrera 0 0\n"
+      "frames 1");
+  const Lines images = cup.g.lines("dump images");
+  const auto standsAt = [&images](const std::string& x, const std::string& image) {
+    return std::any_of(images.begin(), images.end(), [&](const std::string& l) {
+      return l.rfind("overlay " + x + " ", 0) == 0 && l.find(" " + image + " frame=0") != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(standsAt("450", cup.first<objTrineoDuendeCarreras>()->imageName())) << "Fred, 26";
+  EXPECT_TRUE(standsAt("348.75", cup.santa()->imageName())) << "the player, 20";
+  EXPECT_TRUE(standsAt("551.25", cup.first<objDuendeEnReno>()->imageName())) << "Ralf, 15";
+}
+
+TEST(CupResults, CarryTheCupsNameAsTheirHeadingInTheLanguage) {
+  for (const auto& [language, heading] : {std::pair{"es", "Copa de Santa"}, std::pair{"en", "Santa Cup"}}) {
+    RaceGame cup;
+    cup.open("rSantaCup4", std::string("ini preferences language ") + language + "\n");
+    cup.g.run("create objMuestraResultadosCarrera 0 0\nframes 1");
+    EXPECT_TRUE(
+        RaceGame::has(cup.texts(), std::string("overlay 450 0 fWinterMedia #ffffff \"") + heading + "\""))
+        << language;
+  }
+}
+
 }  // namespace
 }  // namespace nevoria::test

@@ -132,9 +132,20 @@ TEST(DesktopAds, CardsAndBannerScaleWithTheDisplay) {
   EXPECT_LE(close.right, 1280);
   EXPECT_GE(close.top, 0);
   EXPECT_NEAR(close.right - close.left, 72, 1e-9);
-  // The game centres the banner: x = 2.6 × W / 9.
-  const Box strip = DesktopAds::bannerStrip(2.6 * 1800 / 9, 3.7 * 1800 / 9, 1800);
-  EXPECT_NEAR((strip.left + strip.right) / 2, 900, 1e-9);
+  // A standard 320 × 50 banner, its corner where the game put it, as large
+  // against the view's 900 points as on a phone: twice that on a display
+  // twice as wide.
+  struct Case {
+    int width;
+    double left, top, right, bottom;
+  };
+  for (Case c : {Case{900, 260, 370, 580, 420}, Case{1800, 520, 740, 1160, 840}}) {
+    const Box strip = DesktopAds::bannerStrip(2.6 * c.width / 9, 3.7 * c.width / 9, c.width);
+    EXPECT_NEAR(strip.left, c.left, 1e-9) << c.width;
+    EXPECT_NEAR(strip.top, c.top, 1e-9) << c.width;
+    EXPECT_NEAR(strip.right, c.right, 1e-9) << c.width;
+    EXPECT_NEAR(strip.bottom, c.bottom, 1e-9) << c.width;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -66,12 +67,12 @@ TEST(XtremeRun, TheStickSteersOneAxisAtATimeSidewaysOnATie) {
     const char* image;
   };
   const Case cases[] = {
-      {30, 0, 30.0 / 55 * 3, 0, "spriTrineoSanta"},
-      {-55, 0, -3, 0, "spriTrineoSanta"},
-      {30, 30, 30.0 / 55 * 3, 0, "spriTrineoSanta"},  // X² = Y²
-      {1, 30, 0, 30.0 / 54 * 11, "spriTrineoSantaDown"},
-      {-1, -30, 0, -30.0 / 54 * 11, "spriTrineoSantaUp"},
-      {0, 40, 0, 0, "spriTrineoSanta"},  // no sideways push: no move at all
+      {30, 0, 30.0 / 55 * 3, 0, "spriTrineoExtremo"},
+      {-55, 0, -3, 0, "spriTrineoExtremo"},
+      {30, 30, 30.0 / 55 * 3, 0, "spriTrineoExtremo"},  // X² = Y²
+      {1, 30, 0, 30.0 / 54 * 11, "spriTrineoExtremoDown"},
+      {-1, -30, 0, -30.0 / 54 * 11, "spriTrineoExtremoUp"},
+      {0, 40, 0, 0, "spriTrineoExtremo"},  // no sideways push: no move at all
   };
   for (const Case& c : cases) {
     XtremeGame game;
@@ -205,16 +206,20 @@ TEST_F(XtremeTest, TheCrashEndsTheRunButWhatFliesFliesOn) {
 }
 
 TEST(XtremeWreck, FliesDownRightForTwentyFiveFramesThenSmokesWhereItStops) {
+  // From the left it comes down to the bottom edge first, from the right to the
+  // right edge; a crash at the very edge leaves the wreck inside.
   struct Case {
     double skin;
     const char* wreck;
+    double startX;
   };
-  for (const Case& c : {Case{0, "sprTrineoAccidentado"}, Case{1, "sprTrineoAccidentadoIce"},
-                        Case{2, "sprTrineoAccidentadoFrozen"}, Case{7, "sprTrineoAccidentado"}}) {
+  for (const Case& c : {Case{0, "sprTrineoAccidentado", 200}, Case{1, "sprTrineoAccidentadoIce", 700},
+                        Case{2, "sprTrineoAccidentadoFrozen", 200}, Case{7, "sprTrineoAccidentado", 700},
+                        Case{0, "sprTrineoAccidentado", 890}}) {
     XtremeGame game;
     game.openFlying();
     game.g.state().TrineoSanta = c.skin;
-    auto* wreck = game.g.engine().create<objTrineoAccidente>(200, 100);
+    auto* wreck = game.g.engine().create<objTrineoAccidente>(c.startX, 100);
     EXPECT_EQ(wreck->direction(), 315);
     EXPECT_EQ(wreck->speed(), 25);
     game.frames(24);
@@ -223,7 +228,11 @@ TEST(XtremeWreck, FliesDownRightForTwentyFiveFramesThenSmokesWhereItStops) {
     EXPECT_EQ(wreck->imageName(), c.wreck) << c.skin;
     EXPECT_EQ(wreck->imageSpeed(), 3);
     EXPECT_EQ(wreck->speed(), 0);
-    EXPECT_LE(wreck->y(), 506 - 60) << "it stopped before leaving the screen";
+    // The wreck's picture (300 x 160 about its middle) lies whole on the screen.
+    const double right = wreck->x() + 150 * wreck->xscale(), bottom = wreck->y() + 80 * wreck->yscale();
+    EXPECT_LE(right, 900) << "it stopped before leaving the screen";
+    EXPECT_LE(bottom, 506) << "it stopped before leaving the screen";
+    EXPECT_GT(std::max(right - 900, bottom - 506), -40) << "it came to rest near an edge";
   }
 }
 
@@ -250,7 +259,7 @@ TEST_F(XtremeTurbo, EveryThirdGiftStartsATurbo) {
   EXPECT_EQ(button->y(), 360);
   EXPECT_EQ(button->xscale(), 0.38);
   EXPECT_EQ(sleigh().turboSanta, 1);
-  EXPECT_EQ(sleigh().imageName(), "spriTrineoSantaIce") << "the standard sleigh's turbo look";
+  EXPECT_EQ(sleigh().imageName(), "spriTrineoExtremoIce") << "the standard sleigh's turbo look";
   EXPECT_TRUE(sounding("sCancionTurbo loop=1"));
   EXPECT_FALSE(sounding("soundInicio loop=1"));
   EXPECT_EQ(count("objSonidoInicio"), 0);
@@ -276,10 +285,10 @@ TEST_F(XtremeTurbo, DuringTheTurboTouchesDestroyAndPressesSpeedUp) {
 }
 
 TEST(XtremeTurboEnd, AfterAHundredFramesTheSleighIsItselfAgain) {
-  for (const auto& [skin, own, turbo] : {std::tuple{0, "spriTrineoSanta", "spriTrineoSantaIce"},
-                                         std::tuple{1, "spriTrineoSantaIce", "spriTrineoSantaFrozen"},
-                                         std::tuple{2, "spriTrineoSantaFrozen", "spriTrineoSantaTurbo"},
-                                         std::tuple{9, "spriTrineoSanta", "spriTrineoSantaIce"}}) {
+  for (const auto& [skin, own, turbo] : {std::tuple{0, "spriTrineoExtremo", "spriTrineoExtremoIce"},
+                                         std::tuple{1, "spriTrineoExtremoIce", "spriTrineoExtremoFrozen"},
+                                         std::tuple{2, "spriTrineoExtremoFrozen", "spriTrineoExtremoTurbo"},
+                                         std::tuple{9, "spriTrineoExtremo", "spriTrineoExtremoIce"}}) {
     XtremeGame game;
     game.openFlying(450, 250, "ini xtreme skin_trineos " + std::to_string(skin) + "\n");
     EXPECT_EQ(game.sleigh().imageName(), own) << skin;

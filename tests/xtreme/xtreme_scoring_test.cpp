@@ -129,6 +129,27 @@ TEST_F(XtremeTest, TheFinalPanelSpeaksTheGamesLanguageOverItsExitAndRetry) {
   EXPECT_NE(retry[0].find("image=sprReiniciar "), std::string::npos);
 }
 
+// The board is drawn first, so neither the buttons nor the wreck come out
+// from under it, wherever the wreck stops.
+TEST_F(XtremeTest, TheFinalPanelsBoardLiesBehindItsButtonsAndTheWreck) {
+  openFlying(450, 250);
+  crashWith(*this, 12);
+  frames(30);
+  const Lines images = g.lines("dump images");
+  auto at = [&images](const std::string& name) {
+    for (std::size_t i = 0; i < images.size(); ++i) {
+      if (images[i].find(" " + name + " ") != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  const int board = at("sprPanelExtremo");
+  ASSERT_GE(board, 0);
+  EXPECT_EQ(images[static_cast<std::size_t>(board)], "world 185 60 sprPanelExtremo frame=0");
+  for (const char* inFront : {"sprSalir_en", "sprReiniciar_en", "sprTrineoAccidentado"}) {
+    EXPECT_GT(at(inFront), board) << inFront;
+  }
+}
+
 // Forty crashes each: the store promotion needs a sleigh still to buy.
 TEST(XtremeFinalPanel, TheStorePromotionShowsOnAboutHalfTheCrashesOfAPlayerWhoLacksASleigh) {
   struct Case {

@@ -4,6 +4,8 @@
 // or scene stops the run with a message naming the line (status 2).
 
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <istream>
 #include <limits>
 #include <map>
@@ -28,6 +30,12 @@ bool parseFrameEvents(const std::vector<std::string>& words, std::size_t first, 
 void dumpScene(const Engine& engine, std::ostream& out);
 void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* only = nullptr);
 
+/// Saves a picture of the host's last frame (its draw lists and the banner
+/// strip where one shows) at the display's size as a PNG; false, with
+/// `error` set, when it cannot.
+using ScreenshotHook =
+    std::function<bool(HeadlessHost& host, const std::filesystem::path& file, std::string& error)>;
+
 class ScriptRunner {
  public:
   static constexpr int kOk = 0;
@@ -35,6 +43,9 @@ class ScriptRunner {
 
   ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err)
       : host_(host), out_(out), err_(err) {}
+  /// What `screenshot FILE` draws with; without one the command is an error
+  /// (a program built without the desktop renderer).
+  void setScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
   /// Runs a whole script; returns the exit status.
   int run(std::istream& in);
   /// Runs one line; false (with `error` set) on a script error.
@@ -89,6 +100,7 @@ class ScriptRunner {
   bool adEvent(const Call& call);
   bool create(const Call& call);
   bool state(const Call& call);
+  bool screenshot(const Call& call);
   // Reading (script_dumps.cpp).
   bool dump(const Call& call);
   bool dumpSave(const Call& call);
@@ -122,6 +134,7 @@ class ScriptRunner {
   // `start`, so that it reads what was written.
   bool dataWritten_ = false;
   long long frameBudget_ = std::numeric_limits<long long>::max();
+  ScreenshotHook screenshot_;
 };
 
 }  // namespace rt

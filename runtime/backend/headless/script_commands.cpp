@@ -67,6 +67,7 @@ bool ScriptRunner::exec(const Words& w, const std::string& rest, std::string& er
       {"ad-event", &ScriptRunner::adEvent},
       {"create", &ScriptRunner::create},
       {"state", &ScriptRunner::state},
+      {"screenshot", &ScriptRunner::screenshot},
       // Reading.
       {"dump", &ScriptRunner::dump},
   };
@@ -359,6 +360,18 @@ bool ScriptRunner::state(const Call& call) {
   const std::string value = w.size() > 2 ? call.rest.substr(call.rest.find(w[2], w[1].size())) : "";
   if (!host_.app().setStateField(w[1], value))
     return call.fail("state: no field " + w[1] + " takes " + value);
+  return true;
+}
+
+// The picture of the frames run so far; the file name is the rest of the
+// line (spaces inside it kept, those before a comment not).
+bool ScriptRunner::screenshot(const Call& call) {
+  const std::string file = call.rest.substr(0, call.rest.find_last_not_of(" \t") + 1);
+  if (file.empty()) return call.fail("screenshot: expected FILE");
+  if (!needStarted(call.error)) return false;
+  if (!screenshot_) return call.fail("screenshot: this program was built without the desktop renderer");
+  std::string why;
+  if (!screenshot_(host_, file, why)) return call.fail("screenshot: cannot save " + file + ": " + why);
   return true;
 }
 

@@ -67,17 +67,17 @@ SDL_FRect rectOf(const Box& b) {
 
 }  // namespace
 
-void AdCardView::draw(const DesktopAds& ads, int displayWidth, int displayHeight,
+void AdCardView::draw(const FakeAds& ads, int videoFramesLeft, int displayWidth, int displayHeight,
                       const std::string& language) {
   const bool spanish = language == "es";
-  if (ads.card() == DesktopAds::Card::None) {
+  if (!ads.rewardedOpen() && !ads.interstitialOpen()) {
     if (ads.bannerShown()) drawBanner(ads, displayWidth, spanish);
     return;
   }
-  drawCard(ads, displayWidth, displayHeight, spanish);
+  drawCard(ads.rewardedOpen(), videoFramesLeft, displayWidth, displayHeight, spanish);
 }
 
-void AdCardView::drawBanner(const DesktopAds& ads, int displayWidth, bool spanish) {
+void AdCardView::drawBanner(const FakeAds& ads, int displayWidth, bool spanish) {
   const Box strip = DesktopAds::bannerStrip(ads.bannerX(), ads.bannerY(), displayWidth);
   const SDL_FRect rect = rectOf(strip);
   fill(renderer_, rect, kBannerFill);
@@ -87,14 +87,14 @@ void AdCardView::drawBanner(const DesktopAds& ads, int displayWidth, bool spanis
               rect.y + (rect.h - size * kLineShare) / 2, size);
 }
 
-void AdCardView::drawCard(const DesktopAds& ads, int displayWidth, int displayHeight, bool spanish) {
+void AdCardView::drawCard(bool video, int videoFramesLeft, int displayWidth, int displayHeight,
+                          bool spanish) {
   const Words& words = spanish ? kSpanish : kEnglish;
   const double w = displayWidth, h = displayHeight;
   fill(renderer_, SDL_FRect{0, 0, static_cast<float>(w), static_cast<float>(h)}, kCardFill);
-  const bool video = ads.card() == DesktopAds::Card::Rewarded;
   centredText(video ? words.video : words.interstitial, w / 2, h * kTitleTop, h * kTitleShare);
   if (video) {
-    const int frames = ads.videoFramesLeft();
+    const int frames = videoFramesLeft;
     const int seconds = (frames + kFramesPerSecond - 1) / kFramesPerSecond;
     centredText(words.videoLeft + std::to_string(seconds) + " s", w / 2, h * kCountdownTop,
                 h * kCountdownShare);

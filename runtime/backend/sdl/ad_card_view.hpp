@@ -10,17 +10,20 @@ struct SDL_Renderer;
 
 namespace rt {
 
-class DesktopAds;
+class FakeAds;
 class TextCache;
 
 class AdCardView {
  public:
   AdCardView(SDL_Renderer* renderer, TextCache& texts) : renderer_(renderer), texts_(texts) {}
-  void draw(const DesktopAds& ads, int displayWidth, int displayHeight, const std::string& language);
+  /// Draws what the service shows: an open video (with `videoFramesLeft` to
+  /// watch) or interstitial covers the display, else the banner if one shows.
+  void draw(const FakeAds& ads, int videoFramesLeft, int displayWidth, int displayHeight,
+            const std::string& language);
 
  private:
-  void drawBanner(const DesktopAds& ads, int displayWidth, bool spanish);
-  void drawCard(const DesktopAds& ads, int displayWidth, int displayHeight, bool spanish);
+  void drawBanner(const FakeAds& ads, int displayWidth, bool spanish);
+  void drawCard(bool video, int videoFramesLeft, int displayWidth, int displayHeight, bool spanish);
   void centredText(const std::string& text, double centreX, double top, double size);
 
   SDL_Renderer* renderer_;

@@ -12,10 +12,13 @@ constexpr const char* kFailingValue = "failing";
 // this far from the top-right corner.
 constexpr double kCloseShare = 0.1;
 constexpr double kCloseMarginShare = 0.03;
-// The banner: the game centres it at 2.6 / 9 of the width (the strip is
-// 380 of 900 display pixels wide and 60 high, as the phones' banner).
-constexpr double kBannerWidthShare = 380.0 / 900.0;
-constexpr double kBannerHeightShare = 60.0 / 900.0;
+// The banner of size code 1 is the standard 320 × 50 points. The stand-in
+// takes the display for a phone in landscape 900 points wide, the width of
+// the game's view, so the strip covers 320 × 50 of the view's 900 × 506 at
+// any display size, with its top-left corner where the game asked.
+constexpr double kDisplayPoints = 900;
+constexpr double kBannerWidthShare = 320.0 / kDisplayPoints;
+constexpr double kBannerHeightShare = 50.0 / kDisplayPoints;
 
 ServiceEvent adEvent(std::map<std::string, std::string> fields) {
   ServiceEvent e;

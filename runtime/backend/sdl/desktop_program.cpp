@@ -202,7 +202,8 @@ void DesktopProgram::step() {
 
 void DesktopProgram::draw() {
   graphics_.scene().draw(host_.engine().drawList(), letterbox_);
-  graphics_.ads().draw(host_.ads, outputWidth_, outputHeight_, host_.device.language);
+  graphics_.ads().draw(host_.ads, host_.ads.videoFramesLeft(), outputWidth_, outputHeight_,
+                       host_.device.language);
   graphics_.endFrame();
 }
 

@@ -82,6 +82,39 @@ TEST_F(PostOfficeRules, BeforeTheTalkTheClockStandsAtAHundredAndTheYardTakesNoth
   EXPECT_EQ(clock()->cartasEntregadas, 0) << "the elf starts in the yard, without letters";
 }
 
+TEST_F(PostOfficeRules, UntilTheTalkAnArrowAtTheScreensEdgeShowsTheWayToSantaOutOfSight) {
+  play();
+  EXPECT_TRUE(has(images(), "overlay 48 256 sprFlechaSanta frame=0"))
+      << "from the start, Santa far to the left";
+  EXPECT_TRUE(has(images(), "overlay 400 9 sprEstatusBar frame=0")) << "the band behind the score line";
+  struct Case {
+    double santaX;
+    const char* pointer;  // null: none
+  };
+  for (const Case& c :
+       {Case{598, nullptr}, Case{1300, nullptr}, Case{2200, "overlay 852 256 sprFlechaSanta frame=1"}}) {
+    elf()->setPosition(900, 285);
+    first<objSantaAccidenteCartas>()->setPosition(c.santaX, 256);
+    frames(1);
+    bool shown = false;
+    for (const std::string& line : images())
+      shown = shown || line.find("sprFlechaSanta") != std::string::npos;
+    if (c.pointer == nullptr) {
+      EXPECT_FALSE(shown) << c.santaX << ": in sight";
+    } else {
+      EXPECT_TRUE(has(images(), c.pointer)) << c.santaX;
+    }
+  }
+  first<objSantaAccidenteCartas>()->setPosition(598, 256);
+  elf()->setPosition(700, 256);
+  frames(1);
+  closeTalk();
+  elf()->setPosition(1800, 285);
+  frames(3);
+  for (const std::string& line : images())
+    EXPECT_EQ(line.find("sprFlechaSanta"), std::string::npos) << "talked to";
+}
+
 TEST_F(PostOfficeRules, TheViewFollowsTheElfThroughTheTown) {
   play();
   for (double x : {1500.0, 900.0, 300.0, 100.0}) {

@@ -216,6 +216,11 @@ TEST(Store, TheDialogAsksInTheLanguageOverADimmedStore) {
         << c.language;
     EXPECT_EQ(s.g.lines("dump texts").back(),
               std::string("world 410 150 fWinterMedia #4a1610 \"") + c.question + "\"");
+    // Both buttons at the dialog's depth.
+    for (const char* button : {"objAceptaCompra", "objOmitirCompra"}) {
+      EXPECT_NE(s.g.line(std::string("dump instances ") + button).find(" depth=-100 "), std::string::npos)
+          << button;
+    }
   }
 }
 

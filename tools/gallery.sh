@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Photographs every scene of the game: runs each automation script of
+# docs/gallery/scripts/ headless, with a `screenshot` at its end, and keeps
+# the pictures as JPEG, with an index page (README.md) captioned by each
+# script's first comment line.
+#   tools/gallery.sh                       docs/gallery/NAME.jpg, in English
+#   tools/gallery.sh --lang es --out DIR   Spanish pictures into DIR
+#   tools/gallery.sh --bin PROGRAM NAME... a few scripts with another build
+# NEVORIA_ASSETS chooses the art, as for the program itself.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bin=build/nevoria
+lang=en
+out=docs/gallery
+names=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --bin) bin=$2; shift 2 ;;
+    --lang) lang=$2; shift 2 ;;
+    --out) out=$2; shift 2 ;;
+    -*) echo "gallery: unknown option $1" >&2; exit 2 ;;
+    *) names+=("$1"); shift ;;
+  esac
+done
+[ -x "$bin" ] || { echo "gallery: no program at $bin (make build first)" >&2; exit 2; }
+mkdir -p "$out"
+if [ ${#names[@]} -eq 0 ]; then
+  for f in docs/gallery/scripts/*.txt; do names+=("$(basename "$f" .txt)"); done
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for name in "${names[@]}"; do
+  script=docs/gallery/scripts/$name.txt
+  [ -f "$script" ] || { echo "gallery: no script $script" >&2; exit 2; }
+  { echo "language $lang"; cat "$script"; echo "screenshot $work/$name.png"; } |
+    "$bin" --headless --script - > /dev/null 2> "$work/$name.log" ||
+    { echo "gallery: $name failed:" >&2; tail -3 "$work/$name.log" >&2; exit 1; }
+done
+# Debian's own Python, which has PIL (python3-pil).
+/usr/bin/python3 - "$work" "$out" "${names[@]}" <<'PY'
+import sys
+from PIL import Image
+work, out, names = sys.argv[1], sys.argv[2], sys.argv[3:]
+for name in names:
+    Image.open(f"{work}/{name}.png").convert("RGB").save(f"{out}/{name}.jpg", quality=82, optimize=True)
+PY
+{
+  echo "# Gallery"
+  echo
+  echo "One picture of every scene, drawn by the game itself (\`make gallery\` makes them again"
+  echo "from the scripts in \`scripts/\`; see \`docs/automation.md\`, \`screenshot\`)."
+  echo
+  for name in "${names[@]}"; do
+    caption=$(sed -n '1s/^# *//p' "docs/gallery/scripts/$name.txt")
+    caption=${caption%.}
+    echo "## $caption"
+    echo
+    echo "![$caption]($name.jpg)"
+    echo
+  done
+} > "$out/README.md"
+echo "gallery: ${#names[@]} pictures in $out"
