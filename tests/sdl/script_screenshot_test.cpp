@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "core/nevoria.hpp"
+#include "game/compose.hpp"
 #include "runtime/backend/headless/script.hpp"
 #include "tests/runtime/services/temp_dir.hpp"
 #include "tests/sdl/program_run.hpp"
