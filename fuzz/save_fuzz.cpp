@@ -15,6 +15,7 @@
 
 #include "core/game_state.hpp"
 #include "core/nevoria.hpp"
+#include "game/compose.hpp"
 #include "core/save_file.hpp"
 #include "fuzz/fuzz_check.hpp"
 #include "runtime/backend/headless/host.hpp"

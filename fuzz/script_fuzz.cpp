@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/nevoria.hpp"
+#include "game/compose.hpp"
 #include "fuzz/fuzz_check.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/headless/script.hpp"
