@@ -10,7 +10,7 @@
 
 #include "core/nevoria.hpp"
 #include "runtime/backend/headless/host.hpp"
-#include "runtime/backend/headless/script.hpp"
+#include "runtime/backend/headless/script_run.hpp"
 #include "runtime/bench/stress.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/notifications.hpp"
@@ -173,26 +173,17 @@ int runHeadless(const Options& o) {
     dir = o.dataDir;
   }
   int status = 0;
-  {
-    rt::Manifest manifest;
-    fs::path assets = assetDir();
-    rt::HeadlessHost host(nevoria::makeNevoria, dir, manifest);
-    manifest.loadFile((assets / "manifest").string(), host.log.get());
-    rt::loadSoundLengths(host.audio, assets / "sounds" / "index");
-    rt::ScriptRunner runner(host, std::cout, std::cerr);
-    if (o.script == "-") {
-      status = runner.run(std::cin);
+  if (o.script == "-") {
+    status = rt::runAutomation(nevoria::makeNevoria, dir, assetDir(), std::cin, std::cout, std::cerr);
+  } else {
+    std::ifstream in(o.script);
+    if (!in) {
+      std::cerr << "nevoria: cannot read script " << o.script << '\n';
+      status = kUsageError;
     } else {
-      std::ifstream in(o.script);
-      if (!in) {
-        std::cerr << "nevoria: cannot read script " << o.script << '\n';
-        status = kUsageError;
-      } else {
-        status = runner.run(in);
-      }
+      status = rt::runAutomation(nevoria::makeNevoria, dir, assetDir(), in, std::cout, std::cerr);
     }
   }
-  std::cout.flush();
   if (temporary) {
     std::error_code ec;
     fs::remove_all(dir, ec);
