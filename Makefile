@@ -12,7 +12,7 @@ PACKAGES := build-essential cmake pkg-config \
   xvfb xauth emscripten node-acorn chromium firefox-esr \
   $(shell cat assets/packages 2>/dev/null)
 
-.PHONY: run test deps build build-asan web-check bench install clean format
+.PHONY: run test deps build build-asan web-check web serve-web test-web bench install clean format
 
 run: deps build
 	./build/nevoria
@@ -45,6 +45,19 @@ build:
 build-asan:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DNEVORIA_SANITIZE=ON > /dev/null
 	cmake --build build-asan -j $(JOBS)
+
+# The browser build: static files in $(BUILD_WEB) (see runtime/backend/web/README.md).
+BUILD_WEB ?= build-web
+web:
+	@BUILD_WEB=$(BUILD_WEB) JOBS=$(JOBS) bash tools/web-build.sh
+
+serve-web:
+	@test -f $(BUILD_WEB)/index.html || $(MAKE) web
+	node tools/serve-web.mjs $(BUILD_WEB)
+
+# The browser tests: the web build in headless Chromium as a phone.
+test-web: web
+	BUILD_WEB=$(BUILD_WEB) node --test tests/web/
 
 # Everything but the SDL backend and app/ must also compile for the web build.
 web-check:

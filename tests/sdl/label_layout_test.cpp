@@ -1,7 +1,7 @@
 // How the words of an image fit its box: line breaks kept, wrapping at
 // spaces, shrinking a point at a time down to six points.
 
-#include "runtime/backend/sdl/label_layout.hpp"
+#include "runtime/backend/common/label_layout.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 // view, then the overlay items in the overlay's own coordinates, all
 // clipped to the picture (the bars stay black).
 
-#include "runtime/backend/sdl/letterbox.hpp"
+#include "runtime/backend/common/draw_geometry.hpp"
+#include "runtime/backend/common/letterbox.hpp"
 #include "runtime/draw_list.hpp"
 
 struct SDL_Renderer;
@@ -22,12 +23,7 @@ class SceneRenderer {
   void draw(const DrawList& list, const Letterbox& box);
 
  private:
-  // Where a coordinate space lands in the window: pixel = origin + v * scale.
-  struct Space {
-    double originX = 0;
-    double originY = 0;
-    double scale = 1;
-  };
+  using Space = DrawSpace;
   void drawLayer(const LayerDraw& layer, const DrawList& list, const Space& world);
   void drawItem(const DrawItem& item, const Space& space);
   void drawImage(const DrawItem& item, const Space& space);

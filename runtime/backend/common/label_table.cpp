@@ -1,4 +1,4 @@
-#include "runtime/backend/sdl/label_table.hpp"
+#include "runtime/backend/common/label_table.hpp"
 
 #include <fstream>
 #include <sstream>

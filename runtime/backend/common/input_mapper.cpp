@@ -1,4 +1,4 @@
-#include "runtime/backend/sdl/input_mapper.hpp"
+#include "runtime/backend/common/input_mapper.hpp"
 
 #include <algorithm>
 

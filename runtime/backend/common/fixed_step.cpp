@@ -1,4 +1,4 @@
-#include "runtime/backend/sdl/fixed_step.hpp"
+#include "runtime/backend/common/fixed_step.hpp"
 
 #include <algorithm>
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "runtime/types.hpp"
+
 namespace rt {
 
 inline constexpr int kMinLabelSize = 6;
@@ -29,5 +31,23 @@ struct LabelLayout {
 /// down that fits `boxWidth` × `boxHeight` (kMinLabelSize when none does).
 LabelLayout layoutLabel(const std::string& text, double boxWidth, double boxHeight, int startSize,
                         const TextMeasure& measure);
+
+/// A line of words where it goes on the picture: its top-left corner.
+struct PlacedLine {
+  std::string text;
+  double x = 0;
+  double y = 0;
+};
+struct PlacedLabel {
+  int size = 0;
+  std::vector<PlacedLine> lines;  // empty lines left out
+};
+
+/// The share of the box's smaller side left free on each edge.
+inline constexpr double kLabelMarginShare = 0.06;
+/// The words over `box` (pixels of the picture): the box less its margin,
+/// the words wrapped and shrunk to fit it, every line centred, the block
+/// centred in the box, lines the font's own line spacing apart.
+PlacedLabel placeLabel(const std::string& text, const Box& box, int startSize, const TextMeasure& measure);
 
 }  // namespace rt

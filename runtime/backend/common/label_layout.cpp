@@ -1,4 +1,4 @@
-#include "runtime/backend/sdl/label_layout.hpp"
+#include "runtime/backend/common/label_layout.hpp"
 
 #include <algorithm>
 #include <sstream>
@@ -59,6 +59,25 @@ LabelLayout layoutLabel(const std::string& text, double boxWidth, double boxHeig
     if ((layout.width <= boxWidth && layout.height <= boxHeight) || size <= kMinLabelSize) return layout;
     --size;
   }
+}
+
+PlacedLabel placeLabel(const std::string& text, const Box& box, int startSize, const TextMeasure& measure) {
+  const double margin = std::min(box.right - box.left, box.bottom - box.top) * kLabelMarginShare;
+  const Box inner{box.left + margin, box.top + margin, box.right - margin, box.bottom - margin};
+  const LabelLayout layout =
+      layoutLabel(text, inner.right - inner.left, inner.bottom - inner.top, startSize, measure);
+  PlacedLabel placed;
+  placed.size = layout.size;
+  const double lineHeight = measure.lineHeight(layout.size);
+  double y = inner.top + ((inner.bottom - inner.top) - layout.height) / 2;
+  for (const std::string& line : layout.lines) {
+    if (!line.empty()) {
+      const double x = inner.left + ((inner.right - inner.left) - measure.width(line, layout.size)) / 2;
+      placed.lines.push_back(PlacedLine{line, x, y});
+    }
+    y += lineHeight;
+  }
+  return placed;
 }
 
 }  // namespace rt

@@ -16,8 +16,8 @@
 #include <optional>
 #include <vector>
 
-#include "runtime/backend/sdl/letterbox.hpp"
-#include "runtime/backend/sdl/pointer_event.hpp"
+#include "runtime/backend/common/letterbox.hpp"
+#include "runtime/backend/common/pointer_event.hpp"
 #include "runtime/input.hpp"
 
 namespace rt {

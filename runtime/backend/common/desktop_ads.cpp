@@ -1,4 +1,4 @@
-#include "runtime/backend/sdl/desktop_ads.hpp"
+#include "runtime/backend/common/desktop_ads.hpp"
 
 #include <algorithm>
 #include <cstring>

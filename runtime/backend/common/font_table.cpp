@@ -1,4 +1,4 @@
-#include "runtime/backend/sdl/font_table.hpp"
+#include "runtime/backend/common/font_table.hpp"
 
 #include <fstream>
 #include <sstream>

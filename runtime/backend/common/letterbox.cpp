@@ -1,4 +1,4 @@
-#include "runtime/backend/sdl/letterbox.hpp"
+#include "runtime/backend/common/letterbox.hpp"
 
 #include <algorithm>
 

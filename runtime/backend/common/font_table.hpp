@@ -30,6 +30,12 @@ class FontTable {
   /// The face of a font name: its own when the table has it and its file
   /// exists, else the fallback (logged once per name). Looked up once.
   [[nodiscard]] FontFace face(const std::string& name) const;
+  /// The face the table lists for a name, its file unchecked (the browser
+  /// fetches the file from the build), or null.
+  [[nodiscard]] const FontFace* listed(const std::string& name) const {
+    auto it = faces_.find(name);
+    return it == faces_.end() ? nullptr : &it->second;
+  }
 
  private:
   [[nodiscard]] FontFace resolve(const std::string& name) const;
