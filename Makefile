@@ -10,6 +10,7 @@ PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth emscripten node-acorn chromium firefox-esr \
+  vorbis-tools lame brotli librsvg2-bin fonts-dejavu-core \
   $(shell cat assets/packages 2>/dev/null)
 
 .PHONY: run test deps build build-asan web-check web serve-web test-web bench install clean format
@@ -21,6 +22,7 @@ test: deps build build-asan
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -LE window
 	cd build-asan && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -L window
 	$(MAKE) web-check
+	$(MAKE) test-web
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \

@@ -309,8 +309,13 @@
     return 'rgb(' + r + ',' + gr + ',' + b + ')';
   }
 
+  // What the last frame could not draw yet (pictures or texts still being made).
+  const undrawn = { images: 0, texts: 0 };
+
   function present(c) {
     sound.tick = c[2];
+    undrawn.images = 0;
+    undrawn.texts = 0;
     g.setTransform(1, 0, 0, 1, 0, 0);
     g.globalAlpha = 1;
     g.fillStyle = '#000';
@@ -332,6 +337,8 @@
             } else {
               g.drawImage(b, x, y, w, h);
             }
+          } else {
+            undrawn.images++;
           }
           i += 8;
           break;
@@ -342,6 +349,8 @@
             const x = t.align === 1 ? c[i + 2] - t.w / 2 : t.align === 2 ? c[i + 2] - t.w : c[i + 2];
             g.globalAlpha = c[i + 4];
             g.drawImage(t.picture, Math.round(x), c[i + 3]);
+          } else {
+            undrawn.texts++;
           }
           i += 5;
           break;
@@ -554,6 +563,7 @@
     notifications: () => window.nevoria.dump('notifications') || 'no pending notifications\n',
     frames: () => Module._nv_frames(),
     failedImages: () => images.failed.slice(),
+    undrawn: () => ({ ...undrawn }),
     prefetched: false,
   };
 
