@@ -13,7 +13,7 @@ PACKAGES := build-essential cmake pkg-config \
   vorbis-tools lame brotli librsvg2-bin fonts-dejavu-core \
   $(shell cat assets/packages 2>/dev/null)
 
-.PHONY: run test deps build build-asan web-check web serve-web test-web bench install clean format
+.PHONY: run test deps build build-asan web-check web serve-web test-web web-parity web-parity-quick web-bench bench install clean format
 
 run: deps build
 	./build/nevoria
@@ -23,6 +23,7 @@ test: deps build build-asan
 	cd build-asan && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -L window
 	$(MAKE) web-check
 	$(MAKE) test-web
+	$(MAKE) web-parity-quick
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -60,6 +61,20 @@ serve-web:
 # The browser tests: the web build in headless Chromium as a phone.
 test-web: web
 	BUILD_WEB=$(BUILD_WEB) node --test tests/web/
+
+# The same scripts give the same output headless and in the web build
+# (tests/web/parity/): all of them in Chromium and Firefox, or the quick
+# subset in Chromium that make test runs.
+web-parity: build web
+	node tests/web/parity/run.js --browser chromium,firefox --build $(BUILD_WEB)
+
+web-parity-quick: build web
+	node tests/web/parity/run.js --quick --build $(BUILD_WEB)
+
+# The web build's figures (bytes and time to the first frame, work per frame,
+# late frames, memory) in headless Chromium, CPU slowed 4x and not, and Firefox.
+web-bench: web
+	node bench/web/bench.mjs --build $(BUILD_WEB)
 
 # Everything but the SDL backend and app/ must also compile for the web build.
 web-check:

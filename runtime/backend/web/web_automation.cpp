@@ -28,13 +28,19 @@ namespace fs = std::filesystem;
 // The page's storage, by key; a browser that refuses it reads as empty and
 // takes nothing (the run goes on as headless does without a save file).
 // clang-format off
+// Texts handed to C++ are malloc'd copies; the caller frees them.
 EM_JS(char*, nv_automation_read, (const char* key), {
+  let v = null;
   try {
-    const v = window.localStorage.getItem(UTF8ToString(key));
-    return v === null ? 0 : stringToNewUTF8(v);
+    v = window.localStorage.getItem(UTF8ToString(key));
   } catch (e) {
     return 0;
   }
+  if (v === null) return 0;
+  const n = lengthBytesUTF8(v) + 1;
+  const p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
 });
 EM_JS(void, nv_automation_write, (const char* key, const char* text, int present), {
   try {
@@ -45,7 +51,13 @@ EM_JS(void, nv_automation_write, (const char* key, const char* text, int present
   }
 });
 // The script to run, and what the run leaves for the caller.
-EM_JS(char*, nv_automation_script, (), { return stringToNewUTF8(String(Module.automationScript || "")); });
+EM_JS(char*, nv_automation_script, (), {
+  const v = String(Module.automationScript || "");
+  const n = lengthBytesUTF8(v) + 1;
+  const p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
+});
 EM_JS(void, nv_automation_done, (int status, const char* transcript), {
   Module.automationResult = { status: status, transcript: UTF8ToString(transcript) };
 });
