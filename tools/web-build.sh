@@ -16,7 +16,7 @@ jobs=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 export EMCC_SKIP_SANITY_CHECK=1
 
-emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release > "$obj.configure.log" 2>&1 ||
+emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Os}" > "$obj.configure.log" 2>&1 ||
   { cat "$obj.configure.log"; exit 1; }
 rm -f "$obj.configure.log"
 cmake --build "$obj" -j "$jobs"
@@ -52,6 +52,63 @@ seen += sorted(files - set(seen))
 print('\n'.join(seen))
 PY
 
+# What the first frame needs, preloaded by the page: the start files, the
+# fonts and the art the title draws at once (in either language), as the
+# native program lists it (skipped, with a line, without a native build).
+native=${NEVORIA_NATIVE:-build/nevoria}
+python3 -c '
+import json, sys
+names = ["manifest", "sounds/index", "fonts", "labels", "art"]
+print(json.dumps({n: open(sys.argv[1] + "/assets/" + n, encoding="utf-8").read() for n in names}, ensure_ascii=False))
+' "$stage" > "$stage/assets/start.json"
+preload=$(awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
+    base=$(basename "$file"); echo "<link rel=\"preload\" href=\"fonts/$base\" as=\"font\" type=\"font/${base##*.}\" crossorigin>"; done
+  if [ -x "$native" ]; then
+    for language in es en; do
+      printf 'language %s\nstart\nframes 1\ndump images\ndump layers\ndump instances\n' "$language" |
+        "$native" --headless --script - 2>/dev/null
+    done | python3 -c '
+# Each picture the first frame draws: its art file, natural size and the
+# scale it is drawn at, so the page can make it before the program asks.
+import json, re, sys
+manifest = {}
+for line in open("assets/manifest", encoding="utf-8"):
+    if line.strip() and not line.startswith("#"):
+        cells = line.split()
+        attrs = dict(c.split("=", 1) for c in cells[7:] if "=" in c)
+        manifest[cells[0]] = (float(cells[1]), float(cells[2]), int(cells[5]), attrs.get("plate", cells[0]))
+art = set(open(sys.argv[1]).read().split())
+drawn, scales = [], {}
+for line in sys.stdin:
+    w = line.split()
+    if w[0] in ("world", "overlay"):
+        drawn.append((w[3], w[4].replace("frame=", "")))
+    elif w[0] == "layer":
+        drawn.append((w[1], "0"))
+    else:
+        f = dict(c.split("=", 1) for c in w[1:] if "=" in c)
+        if f.get("image"):
+            scale = max(abs(float(f.get("xscale", 1))), abs(float(f.get("yscale", 1))))
+            scales.setdefault((f["image"], f.get("frame", "0")), scale)
+seen = []
+for name, frame in drawn:
+    if name not in manifest:
+        continue
+    width, height, frames, plate = manifest[name]
+    for f in ([plate + "_" + frame + ".svg", plate + ".svg"] if frames > 1 else [plate + ".svg", plate + "_" + frame + ".svg"]):
+        if f in art:
+            entry = ["images/" + f, width, height, scales.get((name, frame), 1)]
+            if entry not in seen:
+                seen.append(entry)
+            break
+print("<script type=\"application/json\" id=\"nevoria-first-art\">%s</script>" % json.dumps(seen))
+' "$stage/assets/art"
+  else
+    echo "web: no native program at $native: the title's art is not preloaded" >&2
+  fi)
+python3 -c 'import sys; p=sys.argv[1]; s=open(p).read(); open(p,"w").write(s.replace("<!--@PRELOAD@-->", sys.stdin.read().strip()))' \
+  "$stage/index.html" <<< "$preload"
+
 # Sounds: the Ogg files, and an MP3 of each made once (kept in the objects).
 mkdir -p "$obj/mp3"
 for ogg in assets/sounds/*.ogg; do
@@ -78,7 +135,7 @@ done
 # The service worker: this build's version and the shell it caches.
 version=$(cd "$stage" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
 shell=$(cd "$stage" && { echo ./; echo index.html page.js page.css manifest.webmanifest nevoria.js nevoria.wasm \
-  | tr ' ' '\n'; for f in $(echo assets/manifest assets/fonts assets/labels assets/art assets/sounds/index); do echo "$f"; done; \
+  | tr ' ' '\n'; echo assets/start.json; \
   ls fonts/* icons/*; } | python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
 sed -e "s/@VERSION@/$version/" -e "s#@SHELL@#$shell#" "$page/sw.js" > "$stage/sw.js"
 

@@ -62,6 +62,12 @@ describe('touch', () => {
     await phone.tap(page, 'objIniciar');
     await phone.waitScene(page, 'rTallerSanta');
     await phone.waitFrames(page, 10);
+    // The first touch unlocked the sound: the workshop's music is heard, the title's stopped.
+    const loops = (await phone.dump(page, 'sounds')).split('\n').filter((l) => l.endsWith('loop=1'))
+      .map((l) => l.split(' ')[0]);
+    assert.ok(loops.length > 0, 'the workshop plays music');
+    await page.waitForFunction((want) => want.every((n) => nevoria.sounding().includes(n)), { timeout: 10000 }, loops);
+    assert.ok(!(await page.evaluate(() => nevoria.sounding())).includes('soundInicio'), 'the title music stopped');
     assert.equal((await phone.instances(page, 'objEntendidoInicio')).length, 1, 'the instructions wait for OK');
     await phone.tap(page, 'objEntendidoInicio');
     assert.equal((await phone.instances(page, 'objEntendidoInicio')).length, 0, 'OK closed the instructions');

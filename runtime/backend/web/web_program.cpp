@@ -115,9 +115,11 @@ void WebProgram::refresh(double nowMs) {
   if (!shown_) {
     // The title waits for its pictures: drawn again each refresh until the
     // page has made every one of them.
+    // Nothing is shown before that: a canvas drawn in vain costs a phone time.
     if (firstMs_ < 0) firstMs_ = nowMs;
-    draw();
+    compose();
     if (web::imagesPending() > 0 && nowMs - firstMs_ < kFirstFrameWaitMs) return;
+    show();
     shown_ = true;
     lastMs_ = nowMs;
     web::firstFrameDrawn();
@@ -140,10 +142,19 @@ void WebProgram::step() {
 }
 
 void WebProgram::draw() {
-  if (width_ <= 0 || height_ <= 0) return;
+  compose();
+  show();
+}
+
+// The frame's commands; the pictures and texts they need are asked for.
+void WebProgram::compose() {
   canvas_.begin(width_, height_, host_.audio.tickCount());
+  if (width_ <= 0 || height_ <= 0) return;
   canvas_.scene(host_.engine().drawList(), letterbox_);
   canvas_.ads(host_.ads, width_, height_, host_.device.language);
+}
+
+void WebProgram::show() {
   const std::vector<float>& commands = canvas_.commands();
   web::present(commands.data(), static_cast<int>(commands.size()));
   images_.endFrame();

@@ -52,6 +52,8 @@ class WebProgram {
  private:
   void step();
   void draw();
+  void compose();
+  void show();
 
   WebHost& host_;
   FontTable fonts_;

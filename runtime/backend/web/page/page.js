@@ -8,8 +8,9 @@
   const query = new URLSearchParams(location.search);
   const automation = query.has('automation');
   const FRAMES_PER_SECOND = 30;
-  // The files the program reads at start, put under /assets before main.
-  const START_FILES = ['manifest', 'sounds/index', 'fonts', 'labels', 'art'];
+  // The files the program reads at start, put under /assets before main
+  // (one bundle, name to text).
+  const START_FILES = 'assets/start.json';
   const STAND_IN = 'nv-DejaVuSans';
   const STAND_IN_FILE = 'fonts/DejaVuSans.ttf';
   const STORAGE_KEYS = { 'config.ini': 'nevoria:config.ini', 'notifications.txt': 'nevoria:notifications.txt' };
@@ -17,7 +18,7 @@
   const canvas = document.getElementById('game');
   const fill = document.getElementById('loading-fill');
   let loadedParts = 0;
-  let totalParts = START_FILES.length + 2; // and the program, and the title's pictures
+  const totalParts = 3; // the start files, the program, the title's pictures
 
   function progress() {
     loadedParts++;
@@ -158,11 +159,40 @@
   };
 
   // ---- Pictures: the SVG art at the drawn size, words composed on it ---------
+  // The program's quarter-octave scale buckets (draw_geometry.hpp): the
+  // size a picture drawn at `scale` is made at.
+  const BUCKETS_PER_OCTAVE = 4, MIN_BUCKET = -16, MAX_BUCKET = 12, MAX_SIDE = 4096;
+  function bucketSize(width, height, scale) {
+    let b = Math.ceil(Math.log2(scale > 0 && isFinite(scale) ? scale : 1) * BUCKETS_PER_OCTAVE - 1e-9);
+    b = Math.min(MAX_BUCKET, Math.max(MIN_BUCKET, b));
+    while (b > MIN_BUCKET && Math.max(width, height) * 2 ** (b / BUCKETS_PER_OCTAVE) > MAX_SIDE) b--;
+    const s = 2 ** (b / BUCKETS_PER_OCTAVE);
+    return [Math.max(1, Math.round(width * s)), Math.max(1, Math.round(height * s))];
+  }
+
   const images = {
     bitmaps: new Map(),
     svgs: new Map(), // url -> decoded image promise
+    made: new Map(), // "url wxh" -> the art drawn at that size, made ahead
     waiting: 0,
     failed: [],
+    // The title's art, listed by the build with the scale it is drawn at:
+    // decoded and drawn at its size while the program compiles.
+    prepare(list) {
+      if (!list) return;
+      const ratio = window.devicePixelRatio || 1;
+      const view = Math.min(canvas.clientWidth * ratio / 900, canvas.clientHeight * ratio / 506);
+      for (const [url, width, height, scale] of JSON.parse(list.textContent)) {
+        const [w, h] = bucketSize(width, height, view * scale);
+        const key = url + ' ' + w + 'x' + h;
+        if (this.made.has(key)) continue;
+        this.made.set(key, this.svg(url).then((img) => {
+          const art = newCanvas(w, h);
+          art.getContext('2d').drawImage(img, 0, 0, w, h);
+          return art;
+        }).catch(() => null));
+      }
+    },
     pending() {
       return this.waiting;
     },
@@ -179,9 +209,15 @@
       return this.svgs.get(url);
     },
     async build(url, w, h, words) {
-      const picture = newCanvas(w, h);
+      // The art made ahead at this size is taken as it is (once).
+      const key = url + ' ' + w + 'x' + h;
+      let picture = url && this.made.has(key) ? await this.made.get(key) : null;
+      this.made.delete(key);
+      if (!picture) {
+        picture = newCanvas(w, h);
+        if (url) picture.getContext('2d').drawImage(await this.svg(url), 0, 0, w, h);
+      }
       const g = picture.getContext('2d');
-      if (url) g.drawImage(await this.svg(url), 0, 0, w, h);
       let lines = words ? words.split('\n').filter((l) => l.length > 0) : [];
       if (lines.length > 0 && lines[0].startsWith('box\t')) {
         const [, tint, alpha, edge, ink] = lines[0].split('\t');
@@ -518,8 +554,15 @@
     }
   }
 
-  const startFiles = Promise.all(START_FILES.map((f) =>
-    fetchOk('assets/' + f).then((r) => r.text()).then((text) => { progress(); return [f, text]; })));
+  // What the build says the first frame needs is fetched at once, and the
+  // title's art decoded while the program compiles.
+  for (const link of document.querySelectorAll('link[rel=preload][as=font]')) {
+    const href = link.getAttribute('href');
+    fonts.load(fonts.familyOf(href), href);
+  }
+  images.prepare(document.getElementById('nevoria-first-art'));
+
+  const startFiles = fetchOk(START_FILES).then((r) => r.json()).then((bundle) => { progress(); return Object.entries(bundle); });
   const fontsReady = startFiles.then((files) => fonts.loadTable(new Map(files).get('fonts')));
 
   window.Module = {
@@ -564,6 +607,8 @@
     frames: () => Module._nv_frames(),
     failedImages: () => images.failed.slice(),
     undrawn: () => ({ ...undrawn }),
+    // The sounds the browser is playing now, by name.
+    sounding: () => [...sound.voices].filter(([, v]) => v.source).map(([name]) => name).sort(),
     prefetched: false,
   };
 
