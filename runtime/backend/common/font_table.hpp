@@ -25,6 +25,12 @@ class FontTable {
   /// fallback face by this name, without a log line.
   static constexpr const char* kStandIn = "stand-in";
 
+  /// The table of a file (a missing file is logged: every text in the fallback).
+  static FontTable read(const std::filesystem::path& path, Log* log) {
+    FontTable table;
+    table.loadFile(path, log);
+    return table;
+  }
   void loadFile(const std::filesystem::path& path, Log* log);
   void loadText(const std::string& text, Log* log);
   /// The face of a font name: its own when the table has it and its file

@@ -91,4 +91,14 @@ const Label* LabelTable::find(const std::string& image) const {
   return it == labels_.end() ? nullptr : &it->second;
 }
 
+std::string formatColour(Colour c) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string s = "#";
+  for (std::uint8_t v : {c.r, c.g, c.b}) {
+    s += kDigits[v >> 4];
+    s += kDigits[v & 15];
+  }
+  return s;
+}
+
 }  // namespace rt

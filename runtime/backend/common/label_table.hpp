@@ -22,6 +22,12 @@ struct Label {
 
 class LabelTable {
  public:
+  /// The table of a file; a missing file leaves it empty (logged).
+  static LabelTable read(const std::filesystem::path& path, Log* log) {
+    LabelTable table;
+    table.loadFile(path, log);
+    return table;
+  }
   /// Reads the file; a missing file leaves the table empty (logged).
   void loadFile(const std::filesystem::path& path, Log* log);
   void loadText(const std::string& text, Log* log);
@@ -34,5 +40,7 @@ class LabelTable {
 
 /// Reads "#rrggbb"; false on anything else.
 bool parseColour(const std::string& text, Colour& out);
+/// Writes "#rrggbb".
+std::string formatColour(Colour c);
 
 }  // namespace rt

@@ -34,6 +34,13 @@ Colour placeholder::tint(const std::string& name) {
   return Colour{part(0), part(8), part(16)};
 }
 
+std::array<std::string, 2> artFileNames(const std::string& name, int frame, int frames) {
+  std::string framed = name + "_" + std::to_string(frame) + ".svg";
+  std::string still = name + ".svg";
+  if (frames > 1) return {std::move(framed), std::move(still)};
+  return {std::move(still), std::move(framed)};
+}
+
 std::string imageAttr(const ImageInfo& image, const std::string& key) {
   auto it = image.attrs.find(key);
   return it == image.attrs.end() ? std::string() : it->second;

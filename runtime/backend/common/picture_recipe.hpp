@@ -4,6 +4,7 @@
 // the placeholder drawn for an image without art (a tinted box with a dark
 // edge and the image's name).
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,10 @@ inline constexpr Colour kInk{20, 20, 28};
 Colour tint(const std::string& name);
 }  // namespace placeholder
 
+/// The art files that may draw a frame of an image, best first:
+/// NAME_<frame>.svg for a frame, NAME.svg for a still; either stands in for
+/// the other when only it exists.
+std::array<std::string, 2> artFileNames(const std::string& name, int frame, int frames);
 /// An attribute of the image's manifest line ("" when absent).
 std::string imageAttr(const ImageInfo& image, const std::string& key);
 /// Whether the image carries words (`label=1`).

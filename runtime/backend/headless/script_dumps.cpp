@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "runtime/backend/common/label_table.hpp"
 #include "runtime/backend/headless/script.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/number_text.hpp"
@@ -13,16 +14,6 @@
 namespace rt {
 
 namespace {
-
-std::string hexColour(Colour c) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string s = "#";
-  for (std::uint8_t v : {c.r, c.g, c.b}) {
-    s += kDigits[v >> 4];
-    s += kDigits[v & 15];
-  }
-  return s;
-}
 
 // Field lines: "Name=value", numbers in their shortest form, texts unquoted,
 // each field after `sep`.
@@ -200,7 +191,7 @@ bool dumpDrawn(const DumpCall& call) {
     for (const DrawItem& it : items) {
       if (texts && it.kind == DrawItem::Kind::Text) {
         call.out << where << ' ' << formatNumber(it.x) << ' ' << formatNumber(it.y) << ' ' << it.font << ' '
-                 << hexColour(it.colour) << " \"" << it.text << "\"\n";
+                 << formatColour(it.colour) << " \"" << it.text << "\"\n";
       } else if (!texts && it.kind == DrawItem::Kind::Image && it.image != nullptr) {
         call.out << where << ' ' << formatNumber(it.x) << ' ' << formatNumber(it.y) << ' ' << it.image->name
                  << " frame=" << it.frame << '\n';

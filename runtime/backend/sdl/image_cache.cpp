@@ -11,6 +11,7 @@
 
 #include "runtime/backend/common/font_table.hpp"
 #include "runtime/backend/common/label_table.hpp"
+#include "runtime/backend/common/picture_budget.hpp"
 #include "runtime/backend/common/picture_recipe.hpp"
 #include "runtime/backend/sdl/font_book.hpp"
 #include "runtime/backend/sdl/label_composer.hpp"
@@ -73,18 +74,7 @@ SDL_Texture* ImageCache::get(const ImageInfo& image, int frame, double scale) {
 
 void ImageCache::endFrame() {
   ++frame_;
-  if (bytes_ <= kBudgetBytes) return;
-  std::vector<std::map<Key, Entry>::iterator> old;
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->second.lastUsed < frame_ - 1) old.push_back(it);
-  }
-  std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
-  for (auto it : old) {
-    if (bytes_ <= kBudgetBytes) break;
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    entries_.erase(it);
-  }
+  trimToBudget(entries_, bytes_, kBudgetBytes, frame_, [](Entry& e) { SDL_DestroyTexture(e.texture); });
 }
 
 SDL_Surface* ImageCache::make(const ImageInfo& image, int frame, int width, int height, double scale) {
@@ -105,11 +95,9 @@ SDL_Surface* ImageCache::make(const ImageInfo& image, int frame, int width, int 
 // NAME_<frame>.svg for a frame, NAME.svg for a still; either stands in for
 // the other when only it exists.
 std::filesystem::path ImageCache::artFile(const std::string& name, int frame, int frames) const {
-  const std::filesystem::path framed = imageDir_ / (name + "_" + std::to_string(frame) + ".svg");
-  const std::filesystem::path still = imageDir_ / (name + ".svg");
   std::error_code ec;
-  for (const auto& file : frames > 1 ? std::vector{framed, still} : std::vector{still, framed}) {
-    if (std::filesystem::exists(file, ec)) return file;
+  for (const std::string& file : artFileNames(name, frame, frames)) {
+    if (std::filesystem::exists(imageDir_ / file, ec)) return imageDir_ / file;
   }
   return {};
 }

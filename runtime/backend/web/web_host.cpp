@@ -16,13 +16,6 @@ namespace {
 
 constexpr int kSeedBits = 32;
 
-std::string readFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The browser's language as the game's code, as the desktop reads its
 // locale: "es-MX" gives "es", nothing gives "en".
 std::string pageLanguage() {
@@ -30,6 +23,13 @@ std::string pageLanguage() {
 }
 
 }  // namespace
+
+std::string readTextFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
 
 WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
                  const std::filesystem::path& soundIndex)
@@ -56,7 +56,7 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
     return true;
   });
   notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
-  notificationsKept_ = readFile(dataDir_ / "notifications.txt");
+  notificationsKept_ = readTextFile(dataDir_ / "notifications.txt");
   device.language = pageLanguage();
   bool failing = false;
   const std::string adsMode = web::queryValue("ads", &failing);
@@ -92,7 +92,7 @@ bool WebHost::copyToPage(const char* key, const std::string& text) {
 }
 
 void WebHost::keepNotifications() {
-  std::string now = readFile(dataDir_ / "notifications.txt");
+  std::string now = readTextFile(dataDir_ / "notifications.txt");
   if (now == notificationsKept_) return;
   if (copyToPage(kNotificationsKey, now)) notificationsKept_ = std::move(now);
 }

@@ -70,4 +70,7 @@ class WebHost {
   std::unique_ptr<App> app_;
 };
 
+/// A whole file of the module's file system ("" when it is not there).
+std::string readTextFile(const std::filesystem::path& file);
+
 }  // namespace rt

@@ -7,6 +7,8 @@
 
 #include "runtime/backend/common/draw_geometry.hpp"
 #include "runtime/backend/common/label_layout.hpp"
+#include "runtime/backend/common/label_table.hpp"
+#include "runtime/backend/common/picture_budget.hpp"
 #include "runtime/backend/common/picture_recipe.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
 #include "runtime/backend/web/web_texts.hpp"
@@ -38,7 +40,7 @@ class PageMeasure : public TextMeasure {
 // then a line "x<TAB>y<TAB>words" per line of words.
 std::string wordsSpec(const std::string& family, const PlacedLabel& placed, Colour colour) {
   std::ostringstream out;
-  out << family << '\t' << placed.size << '\t' << cssColour(colour) << '\n';
+  out << family << '\t' << placed.size << '\t' << formatColour(colour) << '\n';
   for (const PlacedLine& line : placed.lines) {
     out << formatNumber(std::round(line.x)) << '\t' << formatNumber(std::round(line.y)) << '\t' << line.text
         << '\n';
@@ -89,26 +91,11 @@ int WebImages::get(const ImageInfo& image, int frame, double scale) {
 
 void WebImages::endFrame() {
   ++frame_;
-  if (bytes_ <= kBudgetBytes) return;
-  std::vector<std::map<Key, Entry>::iterator> old;
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->second.lastUsed < frame_ - 1) old.push_back(it);
-  }
-  std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
-  for (auto it : old) {
-    if (bytes_ <= kBudgetBytes) break;
-    bytes_ -= it->second.bytes;
-    web::dropImage(it->second.id);
-    entries_.erase(it);
-  }
+  trimToBudget(entries_, bytes_, kBudgetBytes, frame_, [](Entry& e) { web::dropImage(e.id); });
 }
 
-// NAME_<frame>.svg for a frame, NAME.svg for a still; either stands in for
-// the other when only it exists.
 std::string WebImages::artFile(const std::string& name, int frame, int frames) const {
-  const std::string framed = name + "_" + std::to_string(frame) + ".svg";
-  const std::string still = name + ".svg";
-  for (const std::string& file : frames > 1 ? std::vector{framed, still} : std::vector{still, framed}) {
+  for (const std::string& file : artFileNames(name, frame, frames)) {
     if (art_.contains(file)) return file;
   }
   return {};
@@ -133,8 +120,9 @@ std::string WebImages::words(const ImageInfo& image, int /*width*/, int /*height
 // name as words (unless the image carries words of its own).
 std::string WebImages::placeholderWords(const ImageInfo& image, int width, int height, double scale) const {
   std::ostringstream out;
-  out << "box\t" << cssColour(placeholder::tint(image.name)) << '\t' << static_cast<int>(placeholder::kAlpha)
-      << '\t' << std::max(1L, std::lround(placeholder::kEdge * scale)) << '\t' << cssColour(placeholder::kInk)
+  out << "box\t" << formatColour(placeholder::tint(image.name)) << '\t'
+      << static_cast<int>(placeholder::kAlpha) << '\t'
+      << std::max(1L, std::lround(placeholder::kEdge * scale)) << '\t' << formatColour(placeholder::kInk)
       << '\n';
   if (carriesWords(image)) return out.str() + words(image, width, height, scale);
   const int size = std::max(1, static_cast<int>(std::lround(placeholder::kNameSize * scale)));

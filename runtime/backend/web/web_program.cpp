@@ -12,25 +12,6 @@ namespace {
 
 WebProgram* live = nullptr;
 
-std::string readText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-FontTable readFonts(const std::filesystem::path& file, Log* log) {
-  FontTable table;
-  table.loadFile(file, log);
-  return table;
-}
-
-LabelTable readLabels(const std::filesystem::path& file, Log* log) {
-  LabelTable table;
-  table.loadFile(file, log);
-  return table;
-}
-
 }  // namespace
 
 WebProgram* liveProgram() {
@@ -43,10 +24,10 @@ void setLiveProgram(WebProgram* program) {
 
 WebProgram::WebProgram(WebHost& host, const std::filesystem::path& assetDir)
     : host_(host),
-      fonts_(readFonts(assetDir / "fonts", host.log.get())),
-      labels_(readLabels(assetDir / "labels", host.log.get())),
+      fonts_(FontTable::read(assetDir / "fonts", host.log.get())),
+      labels_(LabelTable::read(assetDir / "labels", host.log.get())),
       texts_(fonts_),
-      images_(readText(assetDir / "art"), labels_, texts_, host.log.get()),
+      images_(readTextFile(assetDir / "art"), labels_, texts_, host.log.get()),
       canvas_(images_, texts_) {}
 
 bool WebProgram::start(const std::string& scene, std::string& error) {

@@ -3,19 +3,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "runtime/backend/common/label_table.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
 
 namespace rt {
-
-std::string cssColour(Colour c) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string s = "#";
-  for (std::uint8_t v : {c.r, c.g, c.b}) {
-    s += kDigits[v >> 4];
-    s += kDigits[v & 15];
-  }
-  return s;
-}
 
 std::string familyOfFile(const std::string& file) {
   return "nv-" + std::filesystem::path(file).stem().string();
@@ -41,7 +32,7 @@ int WebTexts::get(const std::string& family, int px, Colour colour, Align align,
     return it->second.id;
   }
   const int id = nextId_++;
-  web::makeText(id, family, px, cssColour(colour), static_cast<int>(align), text);
+  web::makeText(id, family, px, formatColour(colour), static_cast<int>(align), text);
   texts_.emplace(std::move(key), Entry{id, frame_});
   return id;
 }

@@ -43,8 +43,6 @@ class WebTexts {
   std::int64_t frame_ = 0;
 };
 
-/// "#rrggbb".
-std::string cssColour(Colour c);
 /// The page's family of a font file: "nv-" and its stem.
 std::string familyOfFile(const std::string& file);
 
