@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "runtime/manifest.hpp"
@@ -46,12 +47,9 @@ TEST(DrawGeometry, ImagesStandOnTheirOriginAndMirrorAboutIt) {
     item.yscale = c.yscale;
     const auto r = placeImage(item, space);
     ASSERT_TRUE(r) << c.what;
-    EXPECT_DOUBLE_EQ(r->x, c.want.x) << c.what;
-    EXPECT_DOUBLE_EQ(r->y, c.want.y) << c.what;
-    EXPECT_DOUBLE_EQ(r->w, c.want.w) << c.what;
-    EXPECT_DOUBLE_EQ(r->h, c.want.h) << c.what;
-    EXPECT_EQ(r->flipX, c.want.flipX) << c.what;
-    EXPECT_EQ(r->flipY, c.want.flipY) << c.what;
+    EXPECT_EQ(std::make_tuple(r->x, r->y, r->w, r->h, r->flipX, r->flipY),
+              std::make_tuple(c.want.x, c.want.y, c.want.w, c.want.h, c.want.flipX, c.want.flipY))
+        << c.what;
   }
 }
 

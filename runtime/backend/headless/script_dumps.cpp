@@ -79,7 +79,7 @@ struct DumpCall {
   const std::vector<std::string>& w;
   std::ostream& out;
   std::string& error;
-  bool fail(std::string message) const {
+  [[nodiscard]] bool fail(std::string message) const {
     error = std::move(message);
     return false;
   }
