@@ -19,7 +19,7 @@ constexpr long double kPiL = 3.141592653589793238462643383279502884L;
 
 // How many units in the last place `got` lies from `want`.
 double ulpsOff(double got, long double want) {
-  const double w = static_cast<double>(want);
+  const auto w = static_cast<double>(want);
   if (w == 0) return got == 0 ? 0 : std::numeric_limits<double>::infinity();
   const double ulp = std::nextafter(std::fabs(w), std::numeric_limits<double>::infinity()) - std::fabs(w);
   return static_cast<double>(std::fabs(static_cast<long double>(got) - want) / ulp);
