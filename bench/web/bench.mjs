@@ -240,8 +240,7 @@ async function play(browser, config, url, run, seconds) {
       const dropped = Math.max(0, due - m.steps - 1);
       const heap = performance.memory ? performance.memory.usedJSHeapSize : null;
       const wasm = Module.HEAPU8 ? Module.HEAPU8.length : null;
-      if (m.debug) console.log('late at ' + m.lateAt.join(' '));
-      return {
+            return {
         lateAt: m.lateAt,
         work: m.work,
         draw: m.draw,
@@ -260,6 +259,9 @@ async function play(browser, config, url, run, seconds) {
 const mb = (b) => (b == null ? 'n/a' : `${(b / 1e6).toFixed(2)} MB`);
 const ms = (x) => (Number.isFinite(x) ? `${x.toFixed(2)} ms` : 'n/a');
 const mark = (ok) => (ok ? 'ok' : 'OVER');
+// The speed targets hold for the phone stand-in (the CPU slowed 4x); the
+// other runs print their figures beside them for reference.
+const verdict = (config, ok) => (config.throttle > 1 ? mark(ok) : 'for reference');
 
 async function measure(config, o, server) {
   const browser = await launch(config.browser, config.browser === 'chromium' ? CHROMIUM_GPU : []);
@@ -272,8 +274,8 @@ async function measure(config, o, server) {
     out.push(`  bytes before the first frame      ${mb(bytes).padEnd(12)} (target <= 1.5 MB: ${
         mark(bytes <= TARGETS.bytes)}; loads: ${
         loads.map((l) => (l.bytes / 1e3).toFixed(0) + ' kB').join(', ')})`);
-    out.push(`  navigation to first frame         ${ms(first).padEnd(12)} (target <= 1000 ms${
-        config.throttle > 1 ? '' : ' at 4x'}: ${mark(first <= TARGETS.firstFrameMs)}; loads: ${
+    out.push(`  navigation to first frame         ${ms(first).padEnd(12)} (target <= 1000 ms at 4x: ${
+        verdict(config, first <= TARGETS.firstFrameMs)}; loads: ${
         loads.map((l) => l.ms.toFixed(0)).join(', ')} ms)`);
     let memory = 0;
     for (const run of Object.keys(RUNS)) {
@@ -283,11 +285,11 @@ async function measure(config, o, server) {
       const p95 = percentile(r.work, 95);
       const p99 = percentile(r.work, 99);
       out.push(`  ${(run + ' work per frame').padEnd(34)}p50 ${ms(p50)}  p95 ${ms(p95)}  p99 ${ms(p99)}  (${
-          r.steps} steps; p95 target <= 8 ms: ${mark(p95 <= TARGETS.p95Ms)})`);
+          r.steps} steps; p95 target <= 8 ms at 4x: ${verdict(config, p95 <= TARGETS.p95Ms)})`);
       out.push(`  ${(run + ' of which drawing').padEnd(34)}p50 ${ms(percentile(r.draw, 50))}  p95 ${
           ms(percentile(r.draw, 95))}  p99 ${ms(percentile(r.draw, 99))}`);
-      out.push(`  ${(run + ' late frames').padEnd(34)}${String(r.late).padEnd(12)} (target 0: ${
-          mark(r.late <= TARGETS.late)}; ended in ${r.scene})`);
+      out.push(`  ${(run + ' late frames').padEnd(34)}${String(r.late).padEnd(12)} (target 0 at 4x: ${
+          verdict(config, r.late <= TARGETS.late)}; ended in ${r.scene})`);
       memory = r.heap == null ? r.wasm : r.heap + r.wasm;
       out.push(`  ${(run + ' page memory').padEnd(34)}${mb(memory).padEnd(12)} (JS heap ${
           mb(r.heap)} + wasm ${mb(r.wasm)}; target <= 100 MB: ${mark(memory <= TARGETS.memory)})`);
