@@ -130,6 +130,32 @@ describe('the save', () => {
   });
 });
 
+describe('a page that cannot play', () => {
+  const card = (page) => page.waitForFunction(() => !document.getElementById('problem').hidden &&
+    document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
+    [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
+
+  test('says so in both languages when a file of the game does not load', async () => {
+    const page = await freshPage();
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('/assets/start.json') ? r.abort() : r.continue()));
+    await page.goto(served.url);
+    const [es, en] = await card(page);
+    assert.match(es, /No se pudo cargar/);
+    assert.match(en, /did not load/);
+    await page.context.close();
+  });
+
+  test('says so when the browser has no WebAssembly', async () => {
+    const page = await freshPage();
+    await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await page.goto(served.url);
+    const [, en] = await card(page);
+    assert.match(en, /lacks WebAssembly/);
+    await page.context.close();
+  });
+});
+
 describe('the tab', () => {
   test('hidden, the game pauses; shown again, it goes on', async () => {
     const page = await freshPage();

@@ -430,7 +430,26 @@
     performance.mark('nevoria:first-frame');
     progress();
     document.getElementById('loading').classList.add('done');
-    prefetch();
+    // Only now the offline copy and the rest of the art: nothing competes
+    // with the first frame for the network.
+    offline().then(prefetch);
+  }
+
+  // The service worker, once it looks after this page (it keeps what the
+  // page fetches from then on); without one the rest is fetched all the same.
+  async function offline() {
+    if (!('serviceWorker' in navigator) || automation || location.protocol === 'file:') return;
+    try {
+      await navigator.serviceWorker.register('sw.js');
+      await navigator.serviceWorker.ready;
+      if (navigator.serviceWorker.controller) return;
+      await new Promise((resolve) => {
+        navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
+        setTimeout(resolve, 5000);
+      });
+    } catch (e) {
+      console.warn('nevoria: no offline start: ' + e);
+    }
   }
 
   // After the first frame: the rest of the art and the sounds in the order
@@ -618,7 +637,4 @@
     'The game did not load. Check the connection and reload the page.', 'nevoria.js did not load');
   document.body.appendChild(script);
 
-  if ('serviceWorker' in navigator && !automation && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((e) => console.warn('nevoria: no offline start: ' + e));
-  }
 })();
