@@ -4,7 +4,8 @@
 // (tools/web-headless), each on a fresh data folder (seeded with NAME.ini
 // as its config.ini when there is one), and the two must agree exactly:
 // standard output, standard error, exit status, and the config.ini and
-// notifications.txt they leave behind.
+// notifications.txt they leave behind. A few command lines (option errors,
+// a script on standard input) are checked the same way.
 //
 //   tests/web/parity/run.js [--quick] [--browser chromium,firefox] [--jobs N]
 //                           [--native PATH] [--build DIR] [NAME ...]
@@ -61,9 +62,20 @@ function parse(argv) {
   return o;
 }
 
-function run(command, args) {
+// The command lines checked too: the options headless takes, read the same
+// way (errors and their status included), and a script on standard input.
+const kCommandLines = [
+  { args: ['--fly'] },
+  { args: ['--headless'] },
+  { args: ['--data-dir'] },
+  { args: ['--headless', '--script', '/nonexistent/script.txt'] },
+  { args: ['--headless', '--script', '-'], input: 'start\nframes 2\ndump scene\ndump save\nfly\n' },
+];
+
+function run(command, args, input = null) {
   return new Promise((resolve) => {
-    const child = spawn(command, args, { stdio: ['ignore', 'pipe', 'pipe'] });
+    const child = spawn(command, args, { stdio: [input === null ? 'ignore' : 'pipe', 'pipe', 'pipe'] });
+    if (input !== null) child.stdin.end(input);
     const out = [];
     const err = [];
     child.stdout.on('data', (d) => out.push(d));
@@ -127,6 +139,18 @@ async function check(o, name, browser) {
   }
 }
 
+async function checkCommandLine(o, line, browser) {
+  const [n, w] = await Promise.all([
+    run(o.native, line.args, line.input ?? null),
+    run(path.join(kRepo, 'tools', 'web-headless'), ['--browser', browser, '--build', o.build, ...line.args], line.input ?? null),
+  ]);
+  const problems = [];
+  if (n.status !== w.status) problems.push(`exit status: headless ${n.status}, web ${w.status}`);
+  if (n.out !== w.out) problems.push(`standard output, ${firstDifference(n.out, w.out)}`);
+  if (n.err !== w.err) problems.push(`standard error, ${firstDifference(n.err, w.err)}`);
+  return { name: `nevoria ${line.args.join(' ')}`, browser, problems, summary: `status ${n.status}` };
+}
+
 async function main() {
   const o = parse(process.argv.slice(2));
   let names = fs.readdirSync(kHere).filter((f) => f.endsWith('.txt')).map((f) => f.slice(0, -4)).sort();
@@ -138,12 +162,18 @@ async function main() {
   if (!fs.existsSync(o.native)) throw new Error(`no headless program at ${o.native} (make build)`);
   if (!fs.existsSync(path.join(o.build, 'index.html'))) throw new Error(`no web build in ${o.build} (make web)`);
   const queue = [];
-  for (const browser of o.browsers) for (const name of names) queue.push([name, browser]);
+  for (const browser of o.browsers) {
+    if (!o.names.length) for (const line of kCommandLines) queue.push([line, browser]);
+    for (const name of names) queue.push([name, browser]);
+  }
   let failed = 0;
+  let settled = 0;
   const worker = async () => {
     while (queue.length) {
-      const [name, browser] = queue.shift();
-      const r = await check(o, name, browser);
+      const [what, browser] = queue.shift();
+      const r = typeof what === 'string' ? await check(o, what, browser) : await checkCommandLine(o, what, browser);
+      const name = r.name;
+      ++settled;
       if (r.problems.length) {
         ++failed;
         console.log(`parity: ${name} in ${browser}: DIFFERS (${r.summary})`);
@@ -154,7 +184,7 @@ async function main() {
     }
   };
   await Promise.all(Array.from({ length: Math.min(o.jobs, queue.length) }, worker));
-  const total = names.length * o.browsers.length;
+  const total = queue.length + settled;
   console.log(`parity: ${total - failed} of ${total} runs the same in headless and the web build`);
   return failed ? 1 : 0;
 }
