@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/services/audio.hpp"
+#include "runtime/backend/common/timed_audio.hpp"
 
 struct Mix_Chunk;
 
@@ -25,7 +25,7 @@ namespace rt {
 class Log;
 class SoundLoader;
 
-class MixerAudio : public Audio {
+class MixerAudio : public TimedAudio {
  public:
   static constexpr int kFrequency = 22050;  // the sounds' own rate
   static constexpr int kChannels = 1;       // and they are all mono
@@ -39,8 +39,6 @@ class MixerAudio : public Audio {
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
-  /// The timeline the game's questions are answered from (lengths are set on it).
-  FakeAudio& timeline() { return timeline_; }
   [[nodiscard]] bool hasDevice() const { return device_; }
   /// Whether a sound is heard now (not only in the game's timeline).
   [[nodiscard]] bool sounding(const std::string& name) const;
@@ -50,8 +48,6 @@ class MixerAudio : public Audio {
   void play(const std::string& name, bool loop, double startSeconds = 0) override;
   void stop(const std::string& name) override;
   void stopAll() override;
-  [[nodiscard]] bool isPlaying(const std::string& name) const override { return timeline_.isPlaying(name); }
-  [[nodiscard]] std::vector<Playing> playing() const override { return timeline_.playing(); }
   void tick() override;
   void setPaused(bool paused) override;
 
@@ -83,7 +79,6 @@ class MixerAudio : public Audio {
   int frequency_ = kFrequency;  // as the device opened
   int frameBytes_ = 0;
   int bytesPerSecond_ = 0;
-  FakeAudio timeline_;
   std::unique_ptr<SoundLoader> loader_;
   std::map<std::string, Sound> sounds_;
   std::set<std::string> loading_;

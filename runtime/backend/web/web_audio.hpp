@@ -12,27 +12,22 @@
 #include <string>
 #include <vector>
 
-#include "runtime/services/audio.hpp"
+#include "runtime/backend/common/timed_audio.hpp"
 
 namespace rt {
 
-class WebAudio : public Audio {
+class WebAudio : public TimedAudio {
  public:
-  /// The timeline the game's questions are answered from (lengths are set on it).
-  FakeAudio& timeline() { return timeline_; }
   /// Frames the timeline has run (not counting paused ones).
   [[nodiscard]] int tickCount() const { return ticks_; }
 
   void play(const std::string& name, bool loop, double startSeconds = 0) override;
   void stop(const std::string& name) override;
   void stopAll() override;
-  [[nodiscard]] bool isPlaying(const std::string& name) const override { return timeline_.isPlaying(name); }
-  [[nodiscard]] std::vector<Playing> playing() const override { return timeline_.playing(); }
   void tick() override;
   void setPaused(bool paused) override;
 
  private:
-  FakeAudio timeline_;
   std::set<std::string> heard_;
   int ticks_ = 0;
   bool paused_ = false;
