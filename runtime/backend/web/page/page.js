@@ -631,10 +631,9 @@
     prefetched: false,
   };
 
-  const script = document.createElement('script');
-  script.src = 'nevoria.js';
-  script.onerror = () => problem('No se pudo cargar el juego. Comprueba la conexión y vuelve a cargar la página.',
-    'The game did not load. Check the connection and reload the page.', 'nevoria.js did not load');
-  document.body.appendChild(script);
+  // The program comes next in the page (both scripts deferred, in order).
+  document.querySelector('script[src="nevoria.js"]')?.addEventListener('error', () =>
+    problem('No se pudo cargar el juego. Comprueba la conexión y vuelve a cargar la página.',
+      'The game did not load. Check the connection and reload the page.', 'nevoria.js did not load'));
 
 })();
