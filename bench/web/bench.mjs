@@ -15,7 +15,8 @@
 //     wasm memory.
 // A benchmark, not a test: it prints figures and the targets beside them.
 //
-//   node bench/web/bench.mjs [--build DIR] [--seconds N] [--loads N] [--only chromium-4x,chromium,firefox]
+//   node bench/web/bench.mjs [--build DIR] [--seconds N] [--loads N] [--dpr R]
+//                            [--only chromium-4x,chromium,firefox]
 
 import path from 'node:path';
 import {existsSync} from 'node:fs';
@@ -38,6 +39,8 @@ const VIEW = {
   height: 506
 };
 const SLOT_MS = 1000 / 30;
+// The phone's pixel ratio (--dpr: what the drawing costs at fewer pixels).
+const settings = {dpr: 3};
 const TARGETS = {
   bytes: 1.5e6,
   firstFrameMs: 1000,
@@ -60,7 +63,7 @@ const CONFIGS = [
 ];
 
 function parse(argv) {
-  const o = {build: path.resolve(HERE, '..', '..', 'build-web'), seconds: 60, loads: 5, only: null};
+  const o = {build: path.resolve(HERE, '..', '..', 'build-web'), seconds: 60, loads: 5, only: null, dpr: 3};
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const value = () => argv[++i];
@@ -70,6 +73,8 @@ function parse(argv) {
       o.seconds = Number(value());
     else if (a === '--loads')
       o.loads = Number(value());
+    else if (a === '--dpr')
+      o.dpr = Number(value());
     else if (a === '--only')
       o.only = value().split(',');
     else
@@ -138,7 +143,7 @@ function frameMeter() {
 async function newPage(browser, config) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport(PHONE);
+  await page.setViewport({...PHONE, deviceScaleFactor: settings.dpr});
   if (config.throttle > 1) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: config.throttle});
@@ -302,6 +307,7 @@ async function measure(config, o, server) {
 
 async function main() {
   const o = parse(process.argv.slice(2));
+  settings.dpr = o.dpr;
   if (!existsSync(path.join(o.build, 'index.html'))) throw new Error(`no web build in ${o.build} (make web)`);
   const server = await serve(o.build);
   console.log(`web-bench: ${o.build} on ${new Date().toISOString().slice(0, 10)}, ${
