@@ -130,6 +130,26 @@ describe('the save', () => {
   });
 });
 
+describe('adverts', () => {
+  test('the store\'s rewarded video counts down on its card and pays when watched', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url + '?scene=rTienda');
+    await phone.waitFrames(page, 40);
+    // Opened straight in the store, the game has its coins in memory only until paid.
+    const coins = async () => Number(/^Balance=(\d+)$/m.exec(await phone.dump(page, 'state'))[1]);
+    const balance = await coins();
+    await phone.tap(page, 'objVideoRecompensado');
+    await phone.waitFrames(page, 20);
+    assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 }, 'the card is drawn whole');
+    await page.waitForFunction((b) => Number(/store\/balance=(\d+)/.exec(nevoria.dump('save'))?.[1]) > b,
+      { timeout: 15000 }, balance);
+    assert.equal(await coins(), balance + 10);
+    assert.equal(Number(await phone.saved(page, 'store/balance')), balance + 10, 'and saved');
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+});
+
 describe('a page that cannot play', () => {
   const card = (page) => page.waitForFunction(() => !document.getElementById('problem').hidden &&
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>

@@ -66,6 +66,7 @@
   // ---- Fonts -----------------------------------------------------------------
   const fonts = {
     faces: new Map(), // family -> FontFace load promise
+    loaded: new Set(),
     familyOf(file) {
       const base = file.split('/').pop();
       return 'nv-' + base.replace(/\.[^.]*$/, '');
@@ -73,7 +74,11 @@
     load(family, url) {
       if (!this.faces.has(family)) {
         const face = new FontFace(family, 'url(' + url + ')');
-        this.faces.set(family, face.load().then((f) => { document.fonts.add(f); return true; }, (e) => {
+        this.faces.set(family, face.load().then((f) => {
+          document.fonts.add(f);
+          this.loaded.add(family);
+          return true;
+        }, (e) => {
           console.warn('nevoria: font ' + url + ' does not load (' + e + '); its texts use the browser\'s own');
           return false;
         }));
@@ -91,8 +96,10 @@
       }
       return Promise.all(loads);
     },
+    // The game's fonts are in before the program starts; the stand-in face
+    // (adverts, placeholders) comes when first needed.
     ready(family) {
-      return family !== STAND_IN || this.faces.has(STAND_IN);
+      return family !== STAND_IN || this.loaded.has(STAND_IN);
     },
   };
 
