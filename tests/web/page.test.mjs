@@ -112,6 +112,10 @@ describe('the save', () => {
     assert.equal(await phone.saved(page, 'store/balance'), left);
     assert.equal(await phone.saved(page, 'preferences/language'), switched);
     assert.match(await phone.dump(page, 'state'), new RegExp('^LANGUAGE=' + switched + '$', 'm'));
+    // The title's pending notifications are kept in the page's storage too, listed as the desktop lists them.
+    const kept = await page.evaluate(() => localStorage.getItem('nevoria:notifications.txt'));
+    assert.ok(kept && kept.length > 0, 'the pending notifications are stored');
+    assert.match(await page.evaluate(() => nevoria.notifications()), /^\S+ fire=\d{4}-\d\d-\d\d \d\d:\d\d:\d\d title="/m);
     assert.deepEqual(page.problems, []);
     await page.context.close();
   });
