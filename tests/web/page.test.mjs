@@ -84,6 +84,29 @@ describe('touch', () => {
   });
 });
 
+describe('several fingers', () => {
+  test('a second finger taps Story Mode while the first rests on the snow', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 40);
+    const cdp = await page.createCDPSession();
+    const rest = { x: 120, y: 370, id: 1 };
+    const button = { ...(await phone.screenPoint(page, 'objIniciar')), id: 2 };
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await touch('touchStart', [rest]);
+    await phone.waitFrames(page, 6);
+    assert.equal(await phone.scene(page), 'rInicio', 'the resting finger taps nothing');
+    // (The points listed are those down after the event.)
+    await touch('touchStart', [rest, button]);
+    await phone.waitFrames(page, 2);
+    await touch('touchEnd', [rest]);
+    await touch('touchEnd', []);
+    await phone.waitScene(page, 'rTallerSanta');
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+});
+
 describe('the save', () => {
   test('a purchase and a language switch survive a reload', async () => {
     const page = await freshPage();
