@@ -83,7 +83,7 @@ WebHost::~WebHost() {
   engine_.reset();
 }
 
-bool WebHost::copyToPage(const char* key, const std::string& text) {
+bool WebHost::copyToPage(const char* key, const std::string& text) const {
   if (!pageStorage_) return true;  // said once at start
   const std::string refused = web::storeText(key, text);
   if (refused.empty()) return true;

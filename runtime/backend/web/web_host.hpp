@@ -61,7 +61,7 @@ class WebHost {
   std::unique_ptr<Notifications> notifications;
 
  private:
-  bool copyToPage(const char* key, const std::string& text);
+  [[nodiscard]] bool copyToPage(const char* key, const std::string& text) const;
 
   std::filesystem::path dataDir_;
   bool pageStorage_ = true;

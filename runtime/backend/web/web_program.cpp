@@ -94,6 +94,7 @@ void WebProgram::setVisible(bool visible) {
 void WebProgram::refresh(double nowMs) {
   if (paused()) return;
   if (!shown_) {
+    if (width_ <= 0 || height_ <= 0) return;  // the page has not sized the canvas yet
     // The title waits for its pictures: drawn again each refresh until the
     // page has made every one of them.
     // Nothing is shown before that: a canvas drawn in vain costs a phone time.
