@@ -60,7 +60,7 @@ serve-web:
 
 # The browser tests: the web build in headless Chromium as a phone.
 test-web: web
-	BUILD_WEB=$(BUILD_WEB) node --test tests/web/
+	BUILD_WEB=$(BUILD_WEB) node --test tests/web/*.test.mjs
 
 # The same scripts give the same output headless and in the web build
 # (tests/web/parity/): all of them in Chromium and Firefox, or the quick
