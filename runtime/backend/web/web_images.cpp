@@ -38,7 +38,7 @@ class PageMeasure : public TextMeasure {
 
 // The words of a picture for the page: a line "family<TAB>px<TAB>#rrggbb",
 // then a line "x<TAB>y<TAB>words" per line of words.
-std::string wordsSpec(const std::string& family, const PlacedLabel& placed, Colour colour) {
+std::string wordsText(const std::string& family, const PlacedLabel& placed, Colour colour) {
   std::ostringstream out;
   out << family << '\t' << placed.size << '\t' << formatColour(colour) << '\n';
   for (const PlacedLine& line : placed.lines) {
@@ -75,14 +75,14 @@ int WebImages::get(const ImageInfo& image, int frame, double scale) {
     if (file.empty() && log_ != nullptr)
       log_->once("no art for " + image.name + " yet: drawn as a placeholder");
   }
-  std::string spec;
+  std::string recipe;
   if (file.empty()) {
-    spec = placeholderWords(image, w, h, s);
+    recipe = placeholderWords(image, w, h, s);
   } else if (carriesWords(image)) {
-    spec = words(image, w, h, s);
+    recipe = words(image, w, h, s);
   }
   const int id = nextId_++;
-  web::makeImage(id, file.empty() ? std::string() : kImageFolder + file, w, h, spec);
+  web::makeImage(id, file.empty() ? std::string() : kImageFolder + file, w, h, recipe);
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * kBytesPerPixel;
   entries_.emplace(std::move(key), Entry{id, bytes, frame_});
   bytes_ += bytes;
@@ -113,7 +113,7 @@ std::string WebImages::words(const ImageInfo& image, int /*width*/, int /*height
   const std::string family = texts_.family(label->font);
   const PlacedLabel placed = placeLabel(
       label->text, box, std::max(1, static_cast<int>(std::lround(start * scale))), PageMeasure(family));
-  return wordsSpec(family, placed, label->colour);
+  return wordsText(family, placed, label->colour);
 }
 
 // A placeholder: a first line "box<TAB>#rrggbb<TAB>alpha<TAB>edge", then its
@@ -129,7 +129,7 @@ std::string WebImages::placeholderWords(const ImageInfo& image, int width, int h
   const PlacedLabel placed =
       placeLabel(image.name, Box{0, 0, static_cast<double>(width), static_cast<double>(height)}, size,
                  PageMeasure(WebTexts::kStandInFamily));
-  return out.str() + wordsSpec(WebTexts::kStandInFamily, placed, placeholder::kInk);
+  return out.str() + wordsText(WebTexts::kStandInFamily, placed, placeholder::kInk);
 }
 
 }  // namespace rt
