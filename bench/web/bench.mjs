@@ -175,6 +175,13 @@ async function load(browser, config, url) {
   }
 }
 
+// The page goes full screen on the first touch; a phone's screen is then
+// the same few pixels, but a headless desktop browser would grow the canvas
+// to its whole window. The phone keeps its size here.
+function phoneScreen() {
+  Element.prototype.requestFullscreen = () => Promise.resolve();
+}
+
 // A pointer on the game's overlay point (x, y), as the page's touch
 // handlers hand it on (canvas pixels through the letterbox).
 function pointerScript() {
@@ -222,6 +229,7 @@ async function play(browser, config, url, run, seconds) {
   try {
     await page.evaluateOnNewDocument(frameMeter);
     await page.evaluateOnNewDocument(pointerScript);
+    await page.evaluateOnNewDocument(phoneScreen);
     await page.goto(`${url}index.html?scene=${RUNS[run].scene}`, {waitUntil: 'domcontentloaded'});
     await firstFrame(page);
     await page.evaluate(() => new Promise((ok) => setTimeout(ok, 500)));
@@ -245,7 +253,8 @@ async function play(browser, config, url, run, seconds) {
       const dropped = Math.max(0, due - m.steps - 1);
       const heap = performance.memory ? performance.memory.usedJSHeapSize : null;
       const wasm = Module.HEAPU8 ? Module.HEAPU8.length : null;
-            return {
+      return {
+        canvas: `${document.querySelector('canvas').width}x${document.querySelector('canvas').height}`,
         lateAt: m.lateAt,
         work: m.work,
         draw: m.draw,
@@ -294,7 +303,7 @@ async function measure(config, o, server) {
       out.push(`  ${(run + ' of which drawing').padEnd(34)}p50 ${ms(percentile(r.draw, 50))}  p95 ${
           ms(percentile(r.draw, 95))}  p99 ${ms(percentile(r.draw, 99))}`);
       out.push(`  ${(run + ' late frames').padEnd(34)}${String(r.late).padEnd(12)} (target 0 at 4x: ${
-          verdict(config, r.late <= TARGETS.late)}; ended in ${r.scene})`);
+          verdict(config, r.late <= TARGETS.late)}; ended in ${r.scene}, canvas ${r.canvas})`);
       memory = r.heap == null ? r.wasm : r.heap + r.wasm;
       out.push(`  ${(run + ' page memory').padEnd(34)}${mb(memory).padEnd(12)} (JS heap ${
           mb(r.heap)} + wasm ${mb(r.wasm)}; target <= 100 MB: ${mark(memory <= TARGETS.memory)})`);
