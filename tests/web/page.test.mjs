@@ -37,18 +37,22 @@ describe('the title', () => {
     const images = await phone.dump(page, 'images');
     assert.match(images, /sprBtnStoryMode/);
     // The canvas has the phone's own pixels, and the picture is not blank.
-    const canvas = await page.evaluate(() => {
-      const c = document.getElementById('game');
+    const size = await page.evaluate(() => nevoria.canvas());
+    assert.deepEqual([size.width, size.height], [844 * 3, 390 * 3]);
+    const shot = await page.screenshot({ encoding: 'base64' });
+    const colours = await page.evaluate(async (png) => {
+      const img = new Image();
+      img.src = 'data:image/png;base64,' + png;
+      await img.decode();
       const g = document.createElement('canvas');
       g.width = 90; g.height = 50;
-      g.getContext('2d').drawImage(c, 0, 0, 90, 50);
+      g.getContext('2d').drawImage(img, 0, 0, 90, 50);
       const px = g.getContext('2d').getImageData(0, 0, 90, 50).data;
-      const colours = new Set();
-      for (let i = 0; i < px.length; i += 4) colours.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
-      return { width: c.width, height: c.height, colours: colours.size };
-    });
-    assert.deepEqual([canvas.width, canvas.height], [844 * 3, 390 * 3]);
-    assert.ok(canvas.colours > 50, `a drawn title, not a blank canvas (${canvas.colours} colours)`);
+      const seen = new Set();
+      for (let i = 0; i < px.length; i += 4) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+      return seen.size;
+    }, shot);
+    assert.ok(colours > 50, `a drawn title, not a blank canvas (${colours} colours)`);
     assert.deepEqual(page.problems, []);
     await page.context.close();
   });

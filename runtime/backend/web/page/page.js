@@ -153,15 +153,19 @@
           const x = align === 1 ? (w - widths[i]) / 2 : align === 2 ? w - widths[i] : 0;
           g.fillText(line, x, m.ascent + i * m.height);
         });
-        entry.picture = picture;
+        entry.picture = picture.transferToImageBitmap ? picture.transferToImageBitmap() : picture;
         entry.w = w;
         entry.h = h;
+        if (screen.worker) {
+          screen.text(id, entry);
+          entry.picture = true; // drawn by the worker
+        }
       };
       if (fonts.ready(family)) render();
       else fonts.load(STAND_IN, STAND_IN_FILE).then(render);
     },
     drop(id) {
-      this.made.delete(id);
+      if (this.made.delete(id)) screen.text(id, null);
     },
   };
 
@@ -257,7 +261,12 @@
       this.waiting++;
       this.build(url, w, h, words).then((bitmap) => {
         if (this.bitmaps.has(id)) this.bitmaps.get(id).close?.();
-        this.bitmaps.set(id, bitmap);
+        if (screen.worker) {
+          screen.picture(id, bitmap);
+          this.bitmaps.set(id, true); // drawn by the worker
+        } else {
+          this.bitmaps.set(id, bitmap);
+        }
       }, (e) => {
         this.failed.push(url);
         console.warn('nevoria: picture ' + id + ' (' + url + ') is not drawn: ' + e.message);
@@ -266,7 +275,7 @@
     drop(id) {
       const b = this.bitmaps.get(id);
       if (b && b.close) b.close();
-      this.bitmaps.delete(id);
+      if (this.bitmaps.delete(id)) screen.picture(id, null);
     },
   };
 
@@ -345,90 +354,158 @@
   };
 
   // ---- Drawing: one frame's commands --------------------------------------------
-  const g = canvas.getContext('2d', { alpha: false });
-  let firstFrameMarked = false;
-
-  function colourOf(r, gr, b) {
-    return 'rgb(' + r + ',' + gr + ',' + b + ')';
+  // The walker of a frame's commands over a 2D context, with the pictures
+  // and texts by number. Self-contained: it also runs in the drawing worker.
+  function makeDrawer(g, pictures, texts, undrawn) {
+    const colourOf = (r, gr, b) => 'rgb(' + r + ',' + gr + ',' + b + ')';
+    return function draw(c) {
+      undrawn.images = 0;
+      undrawn.texts = 0;
+      g.setTransform(1, 0, 0, 1, 0, 0);
+      g.globalAlpha = 1;
+      g.fillStyle = '#000';
+      g.fillRect(0, 0, g.canvas.width, g.canvas.height);
+      let i = 3;
+      while (i < c.length) {
+        switch (c[i]) {
+          case 1: { // image
+            const b = pictures.get(c[i + 1]);
+            if (b) {
+              const x = c[i + 2], y = c[i + 3], w = c[i + 4], h = c[i + 5], flip = c[i + 7];
+              g.globalAlpha = c[i + 6];
+              if (flip) {
+                g.save();
+                g.translate(x + (flip & 1 ? w : 0), y + (flip & 2 ? h : 0));
+                g.scale(flip & 1 ? -1 : 1, flip & 2 ? -1 : 1);
+                g.drawImage(b, 0, 0, w, h);
+                g.restore();
+              } else {
+                g.drawImage(b, x, y, w, h);
+              }
+            } else {
+              undrawn.images++;
+            }
+            i += 8;
+            break;
+          }
+          case 2: { // text
+            const t = texts.get(c[i + 1]);
+            if (t && t.picture) {
+              const x = t.align === 1 ? c[i + 2] - t.w / 2 : t.align === 2 ? c[i + 2] - t.w : c[i + 2];
+              g.globalAlpha = c[i + 4];
+              g.drawImage(t.picture, Math.round(x), c[i + 3]);
+            } else {
+              undrawn.texts++;
+            }
+            i += 5;
+            break;
+          }
+          case 3: // fill
+          case 4: { // edge
+            g.globalAlpha = c[i + 8];
+            if (c[i] === 3) {
+              g.fillStyle = colourOf(c[i + 5], c[i + 6], c[i + 7]);
+              g.fillRect(c[i + 1], c[i + 2], c[i + 3], c[i + 4]);
+            } else {
+              g.strokeStyle = colourOf(c[i + 5], c[i + 6], c[i + 7]);
+              g.lineWidth = 1;
+              g.strokeRect(c[i + 1] + 0.5, c[i + 2] + 0.5, c[i + 3] - 1, c[i + 4] - 1);
+            }
+            i += 9;
+            break;
+          }
+          case 5: // clip
+            g.save();
+            g.beginPath();
+            g.rect(c[i + 1], c[i + 2], c[i + 3], c[i + 4]);
+            g.clip();
+            i += 5;
+            break;
+          case 6: // unclip
+            g.restore();
+            i += 1;
+            break;
+          default:
+            console.warn('nevoria: unknown drawing command ' + c[i]);
+            return;
+        }
+      }
+      g.globalAlpha = 1;
+    };
   }
 
-  // What the last frame could not draw yet (pictures or texts still being made).
+  // The drawing worker: the canvas handed over (transferControlToOffscreen),
+  // so putting each frame on screen costs the page's own thread nothing;
+  // the pictures and texts are sent to it as they are made.
+  function drawingWorker() {
+    const pictures = new Map(), texts = new Map(), undrawn = { images: 0, texts: 0 };
+    let draw = null, canvas = null;
+    self.onmessage = (e) => {
+      const m = e.data;
+      if (m.canvas) {
+        canvas = m.canvas;
+        draw = makeDrawer(canvas.getContext('2d', { alpha: false }), pictures, texts, undrawn);
+      } else if (m.size) {
+        if (canvas.width !== m.size[0]) canvas.width = m.size[0];
+        if (canvas.height !== m.size[1]) canvas.height = m.size[1];
+      } else if (m.picture !== undefined) {
+        pictures.get(m.picture)?.close?.();
+        if (m.image) pictures.set(m.picture, m.image);
+        else pictures.delete(m.picture);
+      } else if (m.text !== undefined) {
+        texts.get(m.text)?.picture?.close?.();
+        if (m.image) texts.set(m.text, { picture: m.image, w: m.w, h: m.h, align: m.align });
+        else texts.delete(m.text);
+      } else if (m.frame) {
+        draw(m.frame);
+        self.postMessage({ undrawn });
+      }
+    };
+  }
+
   const undrawn = { images: 0, texts: 0 };
+  const screen = (() => {
+    const away = query.get('draw') !== 'page' && typeof canvas.transferControlToOffscreen === 'function' &&
+      typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
+    if (away) {
+      try {
+        const source = makeDrawer.toString() + '\n(' + drawingWorker.toString() + ')();';
+        const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
+        const offscreen = canvas.transferControlToOffscreen();
+        worker.postMessage({ canvas: offscreen }, [offscreen]);
+        worker.onmessage = (e) => Object.assign(undrawn, e.data.undrawn);
+        return {
+          worker: true,
+          size: (w, h) => worker.postMessage({ size: [w, h] }),
+          picture: (id, image) => worker.postMessage({ picture: id, image }, image ? [image] : []),
+          text: (id, t) => worker.postMessage({ text: id, image: t && t.picture, w: t && t.w, h: t && t.h,
+            align: t && t.align }, t ? [t.picture] : []),
+          present: (c) => {
+            const frame = c.slice();
+            worker.postMessage({ frame }, [frame.buffer]);
+          },
+        };
+      } catch (e) {
+        console.warn('nevoria: drawing on the page itself (' + e + ')');
+      }
+    }
+    const draw = makeDrawer(canvas.getContext('2d', { alpha: false }), images.bitmaps, texts.made, undrawn);
+    return {
+      worker: false,
+      size: (w, h) => {
+        if (canvas.width !== w) canvas.width = w;
+        if (canvas.height !== h) canvas.height = h;
+      },
+      picture: () => {},
+      text: () => {},
+      present: draw,
+    };
+  })();
+  let firstFrameMarked = false;
 
   function present(c) {
     sound.tick = c[2];
-    undrawn.images = 0;
-    undrawn.texts = 0;
-    g.setTransform(1, 0, 0, 1, 0, 0);
-    g.globalAlpha = 1;
-    g.fillStyle = '#000';
-    g.fillRect(0, 0, canvas.width, canvas.height);
-    let i = 3;
-    while (i < c.length) {
-      switch (c[i]) {
-        case 1: { // image
-          const b = images.bitmaps.get(c[i + 1]);
-          if (b) {
-            const x = c[i + 2], y = c[i + 3], w = c[i + 4], h = c[i + 5], flip = c[i + 7];
-            g.globalAlpha = c[i + 6];
-            if (flip) {
-              g.save();
-              g.translate(x + (flip & 1 ? w : 0), y + (flip & 2 ? h : 0));
-              g.scale(flip & 1 ? -1 : 1, flip & 2 ? -1 : 1);
-              g.drawImage(b, 0, 0, w, h);
-              g.restore();
-            } else {
-              g.drawImage(b, x, y, w, h);
-            }
-          } else {
-            undrawn.images++;
-          }
-          i += 8;
-          break;
-        }
-        case 2: { // text
-          const t = texts.made.get(c[i + 1]);
-          if (t && t.picture) {
-            const x = t.align === 1 ? c[i + 2] - t.w / 2 : t.align === 2 ? c[i + 2] - t.w : c[i + 2];
-            g.globalAlpha = c[i + 4];
-            g.drawImage(t.picture, Math.round(x), c[i + 3]);
-          } else {
-            undrawn.texts++;
-          }
-          i += 5;
-          break;
-        }
-        case 3: // fill
-        case 4: { // edge
-          g.globalAlpha = c[i + 8];
-          if (c[i] === 3) {
-            g.fillStyle = colourOf(c[i + 5], c[i + 6], c[i + 7]);
-            g.fillRect(c[i + 1], c[i + 2], c[i + 3], c[i + 4]);
-          } else {
-            g.strokeStyle = colourOf(c[i + 5], c[i + 6], c[i + 7]);
-            g.lineWidth = 1;
-            g.strokeRect(c[i + 1] + 0.5, c[i + 2] + 0.5, c[i + 3] - 1, c[i + 4] - 1);
-          }
-          i += 9;
-          break;
-        }
-        case 5: // clip
-          g.save();
-          g.beginPath();
-          g.rect(c[i + 1], c[i + 2], c[i + 3], c[i + 4]);
-          g.clip();
-          i += 5;
-          break;
-        case 6: // unclip
-          g.restore();
-          i += 1;
-          break;
-        default:
-          console.warn('nevoria: unknown drawing command ' + c[i]);
-          return;
-      }
-    }
-    g.globalAlpha = 1;
+    screen.present(c);
   }
 
   function firstFrame() {
@@ -494,7 +571,7 @@
 
   function pointer(kind, e) {
     const rect = canvas.getBoundingClientRect();
-    const ratio = canvas.width / Math.max(1, rect.width);
+    const ratio = canvasSize[0] / Math.max(1, rect.width);
     const mouse = e.pointerType === 'mouse';
     Module._nv_pointer(kind, mouse ? 0 : 1, mouse ? 0 : e.pointerId, (e.clientX - rect.left) * ratio,
       (e.clientY - rect.top) * ratio);
@@ -552,15 +629,14 @@
     window.addEventListener('orientationchange', resize);
   }
 
+  let canvasSize = [1, 1];
   // The canvas at the device's own pixels, so a 3x screen gets 3x pixels.
   function resize() {
     const ratio = window.devicePixelRatio || 1;
     const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== w || canvas.height !== h) {
-      canvas.width = w;
-      canvas.height = h;
-    }
+    canvasSize = [w, h];
+    screen.size(w, h);
     Module._nv_resize(w, h);
   }
 
@@ -633,6 +709,8 @@
     frames: () => Module._nv_frames(),
     failedImages: () => images.failed.slice(),
     undrawn: () => ({ ...undrawn }),
+    // The canvas's size in pixels, and whether a worker draws it.
+    canvas: () => ({ width: canvasSize[0], height: canvasSize[1], worker: screen.worker }),
     // The sounds the browser is playing now, by name.
     sounding: () => [...sound.voices].filter(([, v]) => v.source).map(([name]) => name).sort(),
     prefetched: false,
