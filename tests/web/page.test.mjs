@@ -26,36 +26,40 @@ async function freshPage() {
 }
 
 describe('the title', () => {
-  test('appears with every picture and text drawn, and nothing logged as an error', async () => {
-    const page = await freshPage();
-    await phone.open(page, served.url);
-    assert.equal(await phone.scene(page), 'rInicio');
-    await phone.waitFrames(page, 5);
-    const drawn = await page.evaluate(() => nevoria.undrawn());
-    assert.deepEqual(drawn, { images: 0, texts: 0 }, 'every picture and text of the frame is on the canvas');
-    assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
-    const images = await phone.dump(page, 'images');
-    assert.match(images, /sprBtnStoryMode/);
-    // The canvas has the phone's own pixels, and the picture is not blank.
-    const size = await page.evaluate(() => nevoria.canvas());
-    assert.deepEqual([size.width, size.height], [844 * 3, 390 * 3]);
-    const shot = await page.screenshot({ encoding: 'base64' });
-    const colours = await page.evaluate(async (png) => {
-      const img = new Image();
-      img.src = 'data:image/png;base64,' + png;
-      await img.decode();
-      const g = document.createElement('canvas');
-      g.width = 90; g.height = 50;
-      g.getContext('2d').drawImage(img, 0, 0, 90, 50);
-      const px = g.getContext('2d').getImageData(0, 0, 90, 50).data;
-      const seen = new Set();
-      for (let i = 0; i < px.length; i += 4) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
-      return seen.size;
-    }, shot);
-    assert.ok(colours > 50, `a drawn title, not a blank canvas (${colours} colours)`);
-    assert.deepEqual(page.problems, []);
-    await page.context.close();
-  });
+  const ways = [['by the drawing worker', '', true], ['by the page itself', '?draw=page', false]];
+  for (const [how, query, worker] of ways) {
+    test(`appears with every picture and text drawn ${how}, and nothing logged as an error`, async () => {
+      const page = await freshPage();
+      await phone.open(page, served.url + query);
+      assert.equal((await page.evaluate(() => nevoria.canvas())).worker, worker);
+      assert.equal(await phone.scene(page), 'rInicio');
+      await phone.waitFrames(page, 5);
+      const drawn = await page.evaluate(() => nevoria.undrawn());
+      assert.deepEqual(drawn, { images: 0, texts: 0 }, 'every picture and text of the frame is on the canvas');
+      assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
+      const images = await phone.dump(page, 'images');
+      assert.match(images, /sprBtnStoryMode/);
+      // The canvas has the phone's own pixels, and the picture is not blank.
+      const size = await page.evaluate(() => nevoria.canvas());
+      assert.deepEqual([size.width, size.height], [844 * 3, 390 * 3]);
+      const shot = await page.screenshot({ encoding: 'base64' });
+      const colours = await page.evaluate(async (png) => {
+        const img = new Image();
+        img.src = 'data:image/png;base64,' + png;
+        await img.decode();
+        const g = document.createElement('canvas');
+        g.width = 90; g.height = 50;
+        g.getContext('2d').drawImage(img, 0, 0, 90, 50);
+        const px = g.getContext('2d').getImageData(0, 0, 90, 50).data;
+        const seen = new Set();
+        for (let i = 0; i < px.length; i += 4) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+        return seen.size;
+      }, shot);
+      assert.ok(colours > 50, `a drawn title, not a blank canvas (${colours} colours)`);
+      assert.deepEqual(page.problems, []);
+      await page.context.close();
+    });
+  }
 });
 
 describe('touch', () => {
