@@ -10,9 +10,11 @@ PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
+  vorbis-tools lame brotli librsvg2-bin fonts-dejavu-core \
   $(shell cat assets/packages 2>/dev/null)
 
-.PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check bench gallery install clean format
+.PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check web serve-web test-web web-parity \
+  web-parity-quick web-bench bench gallery install clean format
 
 run: deps build
 	./build/nevoria
@@ -22,6 +24,8 @@ test: deps build build-asan
 	cd build-asan && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -L window
 	$(MAKE) web-check
 	$(MAKE) fuzz-check
+	$(MAKE) test-web
+	$(MAKE) web-parity-quick
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -85,6 +89,33 @@ fuzz-check: build-fuzz
 	  echo "$$t: $$(grep -E '^#[0-9]+' $$scratch.log | tail -1)"; \
 	  rm -rf $$scratch $$scratch.log; \
 	done
+
+# The browser build: static files in $(BUILD_WEB) (see runtime/backend/web/README.md).
+BUILD_WEB ?= build-web
+web:
+	@BUILD_WEB=$(BUILD_WEB) JOBS=$(JOBS) bash tools/web-build.sh
+
+serve-web:
+	@test -f $(BUILD_WEB)/index.html || $(MAKE) web
+	node tools/serve-web.mjs $(BUILD_WEB)
+
+# The browser tests: the web build in headless Chromium as a phone.
+test-web: web
+	BUILD_WEB=$(BUILD_WEB) node --test tests/web/*.test.mjs
+
+# The same scripts give the same output headless and in the web build
+# (tests/web/parity/): all of them in Chromium and Firefox, or the quick
+# subset in Chromium that make test runs.
+web-parity: build web
+	node tests/web/parity/run.js --browser chromium,firefox --build $(BUILD_WEB)
+
+web-parity-quick: build web
+	node tests/web/parity/run.js --quick --build $(BUILD_WEB)
+
+# The web build's figures (bytes and time to the first frame, work per frame,
+# late frames, memory) in headless Chromium, CPU slowed 4x and not, and Firefox.
+web-bench: web
+	node bench/web/bench.mjs --build $(BUILD_WEB)
 
 # Everything but the SDL backend and app/ must also compile for the web build.
 web-check:

@@ -10,7 +10,7 @@
 
 #include "game/compose.hpp"
 #include "runtime/backend/headless/host.hpp"
-#include "runtime/backend/headless/script.hpp"
+#include "runtime/backend/headless/script_run.hpp"
 #include "runtime/bench/stress.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/notifications.hpp"
@@ -191,36 +191,29 @@ int runHeadless(const Options& o) {
     dir = o.dataDir;
   }
   int status = 0;
-  {
-    rt::Manifest manifest;
-    fs::path assets = assetDir();
-    rt::HeadlessHost host(nevoria::makeNevoria, dir, manifest);
-    manifest.loadFile((assets / "manifest").string(), host.log.get());
-    rt::loadSoundLengths(host.audio, assets / "sounds" / "index");
-    rt::ScriptRunner runner(host, std::cout, std::cerr);
+  const fs::path assets = assetDir();
+  rt::ScreenshotHook screenshot;
 #ifdef NEVORIA_HAVE_SDL
-    rt::ScriptCamera camera(assets);
-    runner.setScreenshotHook([&camera](rt::HeadlessHost& shot, const fs::path& file, std::string& why) {
-      return camera.shoot(shot, file, why);
-    });
+  rt::ScriptCamera camera(assets);
+  screenshot = [&camera](rt::HeadlessHost& shot, const fs::path& file, std::string& why) {
+    return camera.shoot(shot, file, why);
+  };
 #endif
-    if (o.script == "-") {
-      status = runner.run(std::cin);
+  if (o.script == "-") {
+    status = rt::runAutomation(nevoria::makeNevoria, dir, assets, std::cin, std::cout, std::cerr, screenshot);
+  } else {
+    std::error_code ec;
+    std::ifstream in(o.script);
+    if (fs::is_directory(o.script, ec)) {
+      std::cerr << "nevoria: cannot read script " << o.script << ": it is a folder\n";
+      status = kUsageError;
+    } else if (!in) {
+      std::cerr << "nevoria: cannot read script " << o.script << '\n';
+      status = kUsageError;
     } else {
-      std::error_code ec;
-      std::ifstream in(o.script);
-      if (fs::is_directory(o.script, ec)) {
-        std::cerr << "nevoria: cannot read script " << o.script << ": it is a folder\n";
-        status = kUsageError;
-      } else if (!in) {
-        std::cerr << "nevoria: cannot read script " << o.script << '\n';
-        status = kUsageError;
-      } else {
-        status = runner.run(in);
-      }
+      status = rt::runAutomation(nevoria::makeNevoria, dir, assets, in, std::cout, std::cerr, screenshot);
     }
   }
-  std::cout.flush();
   if (temporary) {
     std::error_code ec;
     fs::remove_all(dir, ec);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "runtime/collision_grid.hpp"
+#include "runtime/det_math.hpp"
 #include "runtime/painter.hpp"
 
 namespace rt {
@@ -195,7 +196,7 @@ Instance* Engine::nearest(const ClassInfo& cls, double x, double y) const {
   double bestD = std::numeric_limits<double>::infinity();
   for (const auto& p : instances_) {
     if (!p->active() || !p->info().isA(cls)) continue;
-    double d = std::hypot(p->x_ - x, p->y_ - y);
+    double d = math::length(p->x_ - x, p->y_ - y);
     if (d < bestD) {
       bestD = d;
       best = p.get();
@@ -235,10 +236,9 @@ bool Engine::placeFree(const Instance& self, double x, double y) const {
 // NOLINTNEXTLINE(readability-make-member-function-const): it moves one of this engine's instances
 void Engine::moveContactSolid(Instance& self, double maxDistance) {
   constexpr double kStep = 1;
-  double dx = std::cos(self.direction_ * 3.14159265358979323846 / 180.0);
-  double dy = -std::sin(self.direction_ * 3.14159265358979323846 / 180.0);
-  if (std::fabs(dx) < 1e-12) dx = 0;
-  if (std::fabs(dy) < 1e-12) dy = 0;
+  // Exact along the axes: a mover going straight right stays on its row.
+  const double dx = math::cosDeg(self.direction_);
+  const double dy = -math::sinDeg(self.direction_);
   if (!placeFree(self, self.x_, self.y_)) return;
   for (double moved = 0; moved + kStep <= maxDistance; moved += kStep) {
     double nx = self.x_ + dx * kStep;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/det_math.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/manifest.hpp"
 
@@ -10,30 +11,12 @@ namespace rt {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 double normalizeDegrees(double d) {
   if (!std::isfinite(d)) return 0;
   d = std::fmod(d, 360.0);
   if (d < 0) d += 360.0;
   if (d >= 360.0 || d == 0) d = 0;  // also turns -0 into 0
   return d;
-}
-
-// Cosine and sine in degrees, exact at whole multiples of 90.
-double cosDeg(double d) {
-  if (std::fmod(d, 90.0) == 0) {
-    static constexpr double kQuarter[4] = {1, 0, -1, 0};
-    return kQuarter[static_cast<int>(d / 90.0) % 4];
-  }
-  return std::cos(d * kPi / 180.0);
-}
-double sinDeg(double d) {
-  if (std::fmod(d, 90.0) == 0) {
-    static constexpr double kQuarter[4] = {0, 1, 0, -1};
-    return kQuarter[static_cast<int>(d / 90.0) % 4];
-  }
-  return std::sin(d * kPi / 180.0);
 }
 
 const std::string kNoImage;
@@ -53,8 +36,8 @@ void Instance::maskChanged() {
 }
 
 void Instance::refreshMotion() {
-  speed_ = std::hypot(hspeed_, vspeed_);
-  if (speed_ > 0) direction_ = normalizeDegrees(std::atan2(-vspeed_, hspeed_) * 180.0 / kPi);
+  speed_ = math::length(hspeed_, vspeed_);
+  if (speed_ > 0) direction_ = normalizeDegrees(math::atan2Deg(-vspeed_, hspeed_));
 }
 
 void Instance::setHspeed(double v) {
@@ -69,8 +52,8 @@ void Instance::setVspeed(double v) {
 
 void Instance::setSpeed(double v) {
   speed_ = v;
-  hspeed_ = v * cosDeg(direction_);
-  vspeed_ = -v * sinDeg(direction_);
+  hspeed_ = v * math::cosDeg(direction_);
+  vspeed_ = -v * math::sinDeg(direction_);
   if (hspeed_ == 0) hspeed_ = 0;  // no -0
   if (vspeed_ == 0) vspeed_ = 0;
 }
@@ -88,14 +71,14 @@ void Instance::setMotion(double degrees, double speed) {
 void Instance::moveTowards(double px, double py, double speed) {
   double dx = px - x_;
   double dy = py - y_;
-  if (dx != 0 || dy != 0) direction_ = normalizeDegrees(std::atan2(-dy, dx) * 180.0 / kPi);
+  if (dx != 0 || dy != 0) direction_ = normalizeDegrees(math::atan2Deg(-dy, dx));
   setSpeed(speed);
 }
 
 void Instance::addMotion(double degrees, double speed) {
   double d = normalizeDegrees(degrees);
-  hspeed_ += speed * cosDeg(d);
-  vspeed_ -= speed * sinDeg(d);
+  hspeed_ += speed * math::cosDeg(d);
+  vspeed_ -= speed * math::sinDeg(d);
   refreshMotion();
 }
 

@@ -119,6 +119,10 @@ void objCreadorObstaculosTrinExtr::raiseDifficulty() {
   if (sleigh == nullptr || sleigh->turboSanta == 0) xtreme::setRunScroll(e, -dificultad_);
 }
 
+void objCreadorObstaculosTrinExtr::raiseTo(double d) {
+  while (dificultad_ < d) raiseDifficulty();
+}
+
 void objCreadorObstaculosTrinExtr::describe(rt::FieldSink& sink) const {
   sink.number("dificultad", dificultad_);
   sink.number("ran", ran_);

@@ -44,6 +44,10 @@ class objCreadorObstaculosTrinExtr : public GameObject, public XtremeRunPace {
   void onDraw(rt::Painter& /*p*/) const override {}
   void describe(rt::FieldSink& sink) const override;
   [[nodiscard]] double dificultad() const override { return dificultad_; }
+  /// Takes the difficulty up to `d` at once, each step as the 15-second
+  /// timer takes it (its points and the scroll too): the web benchmark plays
+  /// the run at its hardest from the start.
+  void raiseTo(double d);
 
   /// The spawn intervals at difficulty d, in frames.
   [[nodiscard]] static double snowballInterval(double d);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "runtime/det_math.hpp"
 #include "runtime/fields.hpp"
 
 namespace nevoria {
@@ -58,7 +59,7 @@ void objAreaControl::onStep() {
   if (!inRegion(finger.x, finger.y)) return;  // the knob keeps its last place
   double dx = finger.x - posicionControlX;
   double dy = finger.y - posicionControlY;
-  double distance = std::hypot(dx, dy);
+  double distance = rt::math::length(dx, dy);
   ControlMovimientoX = clampAxis(dx, distance, kReachX);
   ControlMovimientoY = clampAxis(dy, distance, kReachY);
 }

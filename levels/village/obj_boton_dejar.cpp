@@ -10,6 +10,7 @@
 #include "frontend/level_frame/obj_siguiente.hpp"
 #include "frontend/level_frame/story_progress.hpp"
 #include "levels/shared/level_panels.hpp"
+#include "runtime/det_math.hpp"
 #include "levels/village/obj_flecha_verde.hpp"
 #include "levels/village/obj_santa_aventura.hpp"
 #include "levels/village/village_end.hpp"
@@ -32,7 +33,7 @@ objFlechaVerde* nearestArrow(const rt::Engine& e, const objSantaAventura& santa)
   double bestDistance = std::numeric_limits<double>::infinity();
   for (objFlechaVerde* arrow : e.all<objFlechaVerde>()) {
     if (!arrow->waiting()) continue;
-    const double d = std::hypot(arrow->x() - santa.x(), arrow->y() - santa.y());
+    const double d = rt::math::length(arrow->x() - santa.x(), arrow->y() - santa.y());
     if (d < bestDistance) {
       bestDistance = d;
       best = arrow;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -27,7 +28,9 @@ void Log::line(const std::string& text) {
     tailBytes_ -= lines_.front().size() + 1;
     lines_.pop_front();
   }
-  if (echo_) std::fprintf(stderr, "%s\n", text.c_str());
+  // Through std::cerr, so a caller that runs the game inside another program
+  // (the browser build's automation) can take the lines by the stream.
+  if (echo_) std::cerr << text << '\n';
   if (file_.empty()) return;
   std::FILE* f = std::fopen(file_.c_str(), "ab");
   if (f == nullptr) return;

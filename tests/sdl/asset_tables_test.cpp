@@ -5,8 +5,8 @@
 
 #include <fstream>
 
-#include "runtime/backend/sdl/font_table.hpp"
-#include "runtime/backend/sdl/label_table.hpp"
+#include "runtime/backend/common/font_table.hpp"
+#include "runtime/backend/common/label_table.hpp"
 #include "runtime/services/log.hpp"
 #include "tests/runtime/services/temp_dir.hpp"
 

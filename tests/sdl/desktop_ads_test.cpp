@@ -1,7 +1,7 @@
 // The desktop's advertising stand-in: loads that finish after a second,
 // and what the player does to its cards raising the network's events.
 
-#include "runtime/backend/sdl/desktop_ads.hpp"
+#include "runtime/backend/common/desktop_ads.hpp"
 
 #include <gtest/gtest.h>
 

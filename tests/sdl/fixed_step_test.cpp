@@ -1,7 +1,7 @@
 // The fixed step: 30 frames a second whatever the display's refresh, and a
 // stall never makes the game rush or spiral.
 
-#include "runtime/backend/sdl/fixed_step.hpp"
+#include "runtime/backend/common/fixed_step.hpp"
 
 #include <gtest/gtest.h>
 

@@ -12,10 +12,10 @@
 #include <tuple>
 #include <vector>
 
+#include "runtime/backend/common/font_table.hpp"
+#include "runtime/backend/common/label_table.hpp"
 #include "runtime/backend/sdl/font_book.hpp"
-#include "runtime/backend/sdl/font_table.hpp"
 #include "runtime/backend/sdl/label_composer.hpp"
-#include "runtime/backend/sdl/label_table.hpp"
 #include "runtime/manifest.hpp"
 #include "runtime/services/log.hpp"
 #include "tests/runtime/services/temp_dir.hpp"

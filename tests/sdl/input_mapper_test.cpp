@@ -2,7 +2,7 @@
 // mapping into overlay coordinates, touch numbering, one press per touch,
 // and one press or release per touch and key per frame.
 
-#include "runtime/backend/sdl/input_mapper.hpp"
+#include "runtime/backend/common/input_mapper.hpp"
 
 #include <SDL_events.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // How the words of an image fit its box: line breaks kept, wrapping at
 // spaces, shrinking a point at a time down to six points.
 
-#include "runtime/backend/sdl/label_layout.hpp"
+#include "runtime/backend/common/label_layout.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +62,30 @@ TEST(LabelLayout, AWordWiderThanTheBoxStandsAloneAndShrinksTheSize) {
   const LabelLayout layout = layoutLabel("a enormousword b", 50, 1000, 10, HalfWidth());
   EXPECT_EQ(layout.lines, (std::vector<std::string>{"a", "enormousword", "b"}));
   EXPECT_EQ(layout.size, 8);
+}
+
+// Where the words go on the picture: inside a margin of 6 % of the box's
+// smaller side, each line centred, the block centred in the box.
+TEST(LabelPlacement, LinesAreCentredInTheBoxLessItsMargin) {
+  HalfWidth measure;
+  // A 200 x 100 box at (10, 20): margin 6, inner box 188 x 88 at (16, 26).
+  const PlacedLabel placed = placeLabel("Ho ho\nHo", Box{10, 20, 210, 120}, 20, measure);
+  ASSERT_EQ(placed.size, 20);
+  ASSERT_EQ(placed.lines.size(), 2U);
+  // Two lines of 20: a block 40 high, 24 below the inner top.
+  EXPECT_EQ(placed.lines[0].text, "Ho ho");
+  EXPECT_DOUBLE_EQ(placed.lines[0].x, 16 + (188 - 50) / 2.0);
+  EXPECT_DOUBLE_EQ(placed.lines[0].y, 26 + 24);
+  EXPECT_DOUBLE_EQ(placed.lines[1].x, 16 + (188 - 20) / 2.0);
+  EXPECT_DOUBLE_EQ(placed.lines[1].y, 26 + 24 + 20);
+}
+
+TEST(LabelPlacement, AnEmptyLineKeepsItsSpaceButDrawsNothing) {
+  HalfWidth measure;
+  const PlacedLabel placed = placeLabel("A\n\nB", Box{0, 0, 100, 100}, 10, measure);
+  ASSERT_EQ(placed.lines.size(), 2U);
+  EXPECT_EQ(placed.lines[1].text, "B");
+  EXPECT_DOUBLE_EQ(placed.lines[1].y - placed.lines[0].y, 20);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The letterbox: the 900 × 506 picture scaled to fit any window whole,
 // centred, and window pixels mapped back onto it.
 
-#include "runtime/backend/sdl/letterbox.hpp"
+#include "runtime/backend/common/letterbox.hpp"
 
 #include <gtest/gtest.h>
 

@@ -36,6 +36,23 @@ void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* onl
 using ScreenshotHook =
     std::function<bool(HeadlessHost& host, const std::filesystem::path& file, std::string& error)>;
 
+/// What the dumps read: the engine, the game and the services of a running
+/// program (headless, or the desktop's and the browser's stand-ins).
+struct DumpSources {
+  const Engine& engine;
+  const App& app;
+  const IniStore& store;
+  const Notifications& notifications;
+  const FakeAds& ads;
+  const Audio& audio;
+  const Log& log;
+  const HighScores& scores;
+};
+/// Prints what a `dump` line asks (`words[0]` is "dump"), exactly as a
+/// script's `dump` does; false, with `error` set, when the line does not read.
+bool printDump(const DumpSources& from, const std::vector<std::string>& words, std::ostream& out,
+               std::string& error);
+
 class ScriptRunner {
  public:
   static constexpr int kOk = 0;
@@ -103,20 +120,6 @@ class ScriptRunner {
   bool screenshot(const Call& call);
   // Reading (script_dumps.cpp).
   bool dump(const Call& call);
-  bool dumpSave(const Call& call);
-  bool dumpState(const Call& call);
-  bool dumpNotifications(const Call& call);
-  bool dumpAds(const Call& call);
-  bool dumpSounds(const Call& call);
-  bool dumpLog(const Call& call);
-  bool dumpHighscores(const Call& call);
-  bool dumpCurrentScene(const Call& call);
-  bool dumpView(const Call& call);
-  bool dumpLayers(const Call& call);
-  bool dumpKeys(const Call& call);
-  bool dumpCount(const Call& call);
-  bool dumpInstancesOf(const Call& call);
-  bool dumpDrawn(const Call& call);
 
   bool queueTap(double x, double y);
   InputFrame nextInput();

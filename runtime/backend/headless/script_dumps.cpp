@@ -6,6 +6,7 @@
 #include <map>
 #include <string_view>
 
+#include "runtime/backend/common/label_table.hpp"
 #include "runtime/backend/headless/script.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/number_text.hpp"
@@ -13,16 +14,6 @@
 namespace rt {
 
 namespace {
-
-std::string hexColour(Colour c) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  std::string s = "#";
-  for (std::uint8_t v : {c.r, c.g, c.b}) {
-    s += kDigits[v >> 4];
-    s += kDigits[v & 15];
-  }
-  return s;
-}
 
 // Field lines: "Name=value", numbers in their shortest form, texts unquoted,
 // each field after `sep`.
@@ -74,143 +65,177 @@ void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* onl
 }
 
 bool ScriptRunner::dump(const Call& call) {
-  struct What {
-    Command print;
-    bool needsGame;  // reads the running game, not only the services
-  };
-  static const std::map<std::string_view, What> kDumps{
-      {"save", {&ScriptRunner::dumpSave, false}},
-      {"state", {&ScriptRunner::dumpState, false}},
-      {"notifications", {&ScriptRunner::dumpNotifications, false}},
-      {"ads", {&ScriptRunner::dumpAds, false}},
-      {"sounds", {&ScriptRunner::dumpSounds, false}},
-      {"log", {&ScriptRunner::dumpLog, false}},
-      {"highscores", {&ScriptRunner::dumpHighscores, false}},
-      {"scene", {&ScriptRunner::dumpCurrentScene, true}},
-      {"view", {&ScriptRunner::dumpView, true}},
-      {"layers", {&ScriptRunner::dumpLayers, true}},
-      {"keys", {&ScriptRunner::dumpKeys, true}},
-      {"count", {&ScriptRunner::dumpCount, true}},
-      {"instances", {&ScriptRunner::dumpInstancesOf, true}},
-      {"texts", {&ScriptRunner::dumpDrawn, true}},
-      {"images", {&ScriptRunner::dumpDrawn, true}},
-  };
-  if (call.w.size() < 2) return call.fail("dump: expected what to dump");
-  const auto what = kDumps.find(call.w[1]);
-  if (what == kDumps.end()) return call.fail("dump: unknown " + call.w[1]);
-  if (what->second.needsGame && !needStarted(call.error)) return false;
-  return (this->*what->second.print)(call);
+  const DumpSources from{host_.engine(), host_.app(), *host_.store, *host_.notifications,
+                         host_.ads,      host_.audio, *host_.log,   host_.scores};
+  return printDump(from, call.w, out_, call.error);
 }
+
+namespace {
+
+// One `dump` line being printed: its words ("dump" first), what it reads,
+// where it prints and where an error is written.
+struct DumpCall {
+  const DumpSources& from;
+  const std::vector<std::string>& w;
+  std::ostream& out;
+  std::string& error;
+  [[nodiscard]] bool fail(std::string message) const {
+    error = std::move(message);
+    return false;
+  }
+  // The class named in the line; null, with the error written, if none.
+  [[nodiscard]] const ClassInfo* classArg(const std::string& name) const {
+    const ClassInfo* cls = from.engine.classes().find(name);
+    if (cls == nullptr) error = "unknown class " + name;
+    return cls;
+  }
+};
 
 // ---- The services -----------------------------------------------------------
 
-bool ScriptRunner::dumpSave(const Call& /*call*/) {
-  const IniDocument doc = host_.store->load("config.ini");
-  for (const auto& e : doc.entries()) out_ << e.section << '/' << e.key << '=' << e.value << '\n';
+bool dumpSave(const DumpCall& call) {
+  const IniDocument doc = call.from.store.load("config.ini");
+  for (const auto& e : doc.entries()) call.out << e.section << '/' << e.key << '=' << e.value << '\n';
   return true;
 }
 
-bool ScriptRunner::dumpState(const Call& /*call*/) {
-  PerLineSink perLine(out_);
-  host_.app().describeState(perLine);
+bool dumpState(const DumpCall& call) {
+  PerLineSink perLine(call.out);
+  call.from.app.describeState(perLine);
   return true;
 }
 
-bool ScriptRunner::dumpNotifications(const Call& /*call*/) {
-  for (const auto& n : host_.notifications->pending()) {
-    out_ << n.payload << " fire=" << formatDateTime(n.fire) << " title=\"" << n.title << "\" body=\""
-         << n.body << "\"\n";
+bool dumpNotifications(const DumpCall& call) {
+  for (const auto& n : call.from.notifications.pending()) {
+    call.out << n.payload << " fire=" << formatDateTime(n.fire) << " title=\"" << n.title << "\" body=\""
+             << n.body << "\"\n";
   }
   return true;
 }
 
-bool ScriptRunner::dumpAds(const Call& /*call*/) {
-  for (const auto& line : host_.ads.calls()) out_ << line << '\n';
+bool dumpAds(const DumpCall& call) {
+  for (const auto& line : call.from.ads.calls()) call.out << line << '\n';
   return true;
 }
 
-bool ScriptRunner::dumpSounds(const Call& /*call*/) {
-  for (const auto& s : host_.audio.playing()) out_ << s.name << " loop=" << (s.loop ? 1 : 0) << '\n';
+bool dumpSounds(const DumpCall& call) {
+  for (const auto& s : call.from.audio.playing()) call.out << s.name << " loop=" << (s.loop ? 1 : 0) << '\n';
   return true;
 }
 
-bool ScriptRunner::dumpLog(const Call& /*call*/) {
-  for (const auto& line : host_.log->lines()) out_ << line << '\n';
+bool dumpLog(const DumpCall& call) {
+  for (const auto& line : call.from.log.lines()) call.out << line << '\n';
   return true;
 }
 
-bool ScriptRunner::dumpHighscores(const Call& /*call*/) {
-  for (int r = 1; r <= host_.scores.size(); ++r) {
-    out_ << r << ' ' << host_.scores.name(r) << ' ' << formatNumber(host_.scores.value(r)) << '\n';
+bool dumpHighscores(const DumpCall& call) {
+  for (int r = 1; r <= call.from.scores.size(); ++r) {
+    call.out << r << ' ' << call.from.scores.name(r) << ' ' << formatNumber(call.from.scores.value(r))
+             << '\n';
   }
   return true;
 }
 
 // ---- The running game -------------------------------------------------------
 
-bool ScriptRunner::dumpCurrentScene(const Call& /*call*/) {
-  dumpScene(host_.engine(), out_);
+bool dumpCurrentScene(const DumpCall& call) {
+  dumpScene(call.from.engine, call.out);
   return true;
 }
 
-bool ScriptRunner::dumpView(const Call& /*call*/) {
-  const Engine& engine = host_.engine();
-  out_ << "view " << formatNumber(engine.viewX()) << ' ' << formatNumber(engine.viewY()) << '\n';
+bool dumpView(const DumpCall& call) {
+  const Engine& engine = call.from.engine;
+  call.out << "view " << formatNumber(engine.viewX()) << ' ' << formatNumber(engine.viewY()) << '\n';
   return true;
 }
 
-bool ScriptRunner::dumpLayers(const Call& /*call*/) {
-  for (const Layer& l : host_.engine().layers()) {
-    out_ << "layer " << l.name << " hspeed=" << formatNumber(l.hspeed) << '\n';
+bool dumpLayers(const DumpCall& call) {
+  for (const Layer& l : call.from.engine.layers()) {
+    call.out << "layer " << l.name << " hspeed=" << formatNumber(l.hspeed) << '\n';
   }
   return true;
 }
 
-bool ScriptRunner::dumpKeys(const Call& /*call*/) {
-  for (const VirtualKey& k : host_.engine().virtualKeys()) {
-    out_ << "key " << k.code << ' ' << formatNumber(k.area.left) << ' ' << formatNumber(k.area.top) << ' '
-         << formatNumber(k.area.right - k.area.left) << ' ' << formatNumber(k.area.bottom - k.area.top)
-         << '\n';
+bool dumpKeys(const DumpCall& call) {
+  for (const VirtualKey& k : call.from.engine.virtualKeys()) {
+    call.out << "key " << k.code << ' ' << formatNumber(k.area.left) << ' ' << formatNumber(k.area.top) << ' '
+             << formatNumber(k.area.right - k.area.left) << ' ' << formatNumber(k.area.bottom - k.area.top)
+             << '\n';
   }
   return true;
 }
 
-bool ScriptRunner::dumpCount(const Call& call) {
+bool dumpCount(const DumpCall& call) {
   if (call.w.size() != 3) return call.fail("dump count: expected CLASS");
-  const ClassInfo* cls = classArg(call, call.w[2]);
+  const ClassInfo* cls = call.classArg(call.w[2]);
   if (cls == nullptr) return false;
-  out_ << "count " << call.w[2] << ' ' << host_.engine().all(*cls).size() << '\n';
+  call.out << "count " << call.w[2] << ' ' << call.from.engine.all(*cls).size() << '\n';
   return true;
 }
 
-bool ScriptRunner::dumpInstancesOf(const Call& call) {
+bool dumpInstancesOf(const DumpCall& call) {
   const ClassInfo* cls = nullptr;
   if (call.w.size() == 3) {
-    cls = classArg(call, call.w[2]);
+    cls = call.classArg(call.w[2]);
     if (cls == nullptr) return false;
   }
-  dumpInstances(host_.engine(), out_, cls);
+  dumpInstances(call.from.engine, call.out, cls);
   return true;
 }
 
 // `dump texts` and `dump images`: what the last frame drew, the world first.
-bool ScriptRunner::dumpDrawn(const Call& call) {
-  const DrawList& d = host_.engine().drawList();
+bool dumpDrawn(const DumpCall& call) {
+  const DrawList& d = call.from.engine.drawList();
   const bool texts = call.w[1] == "texts";
   auto put = [&](const char* where, const std::vector<DrawItem>& items) {
     for (const DrawItem& it : items) {
       if (texts && it.kind == DrawItem::Kind::Text) {
-        out_ << where << ' ' << formatNumber(it.x) << ' ' << formatNumber(it.y) << ' ' << it.font << ' '
-             << hexColour(it.colour) << " \"" << it.text << "\"\n";
+        call.out << where << ' ' << formatNumber(it.x) << ' ' << formatNumber(it.y) << ' ' << it.font << ' '
+                 << formatColour(it.colour) << " \"" << it.text << "\"\n";
       } else if (!texts && it.kind == DrawItem::Kind::Image && it.image != nullptr) {
-        out_ << where << ' ' << formatNumber(it.x) << ' ' << formatNumber(it.y) << ' ' << it.image->name
-             << " frame=" << it.frame << '\n';
+        call.out << where << ' ' << formatNumber(it.x) << ' ' << formatNumber(it.y) << ' ' << it.image->name
+                 << " frame=" << it.frame << '\n';
       }
     }
   };
   put("world", d.world);
   put("overlay", d.overlay);
   return true;
+}
+
+}  // namespace
+
+bool printDump(const DumpSources& from, const std::vector<std::string>& words, std::ostream& out,
+               std::string& error) {
+  struct What {
+    bool (*print)(const DumpCall&);
+    bool needsGame;  // reads the running game, not only the services
+  };
+  static const std::map<std::string_view, What> kDumps{
+      {"save", {&dumpSave, false}},
+      {"state", {&dumpState, false}},
+      {"notifications", {&dumpNotifications, false}},
+      {"ads", {&dumpAds, false}},
+      {"sounds", {&dumpSounds, false}},
+      {"log", {&dumpLog, false}},
+      {"highscores", {&dumpHighscores, false}},
+      {"scene", {&dumpCurrentScene, true}},
+      {"view", {&dumpView, true}},
+      {"layers", {&dumpLayers, true}},
+      {"keys", {&dumpKeys, true}},
+      {"count", {&dumpCount, true}},
+      {"instances", {&dumpInstancesOf, true}},
+      {"texts", {&dumpDrawn, true}},
+      {"images", {&dumpDrawn, true}},
+  };
+  const DumpCall call{from, words, out, error};
+  if (words.size() < 2) return call.fail("dump: expected what to dump");
+  const auto what = kDumps.find(words[1]);
+  if (what == kDumps.end()) return call.fail("dump: unknown " + words[1]);
+  if (what->second.needsGame && !from.engine.started()) {
+    return call.fail("the game is not started yet (use start first)");
+  }
+  return what->second.print(call);
 }
 
 }  // namespace rt

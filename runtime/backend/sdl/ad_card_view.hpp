@@ -1,10 +1,10 @@
 #pragma once
-// Draws the advertising stand-in over the game, in display pixels: the
-// banner strip where the game put it, and the full-screen interstitial or
-// rewarded-video card with its close button and countdown. Its words
-// follow the device's language, as a network's would.
+// Draws the advertising stand-in's banner and cards (ad_cards.hpp) over the
+// game with the window's renderer.
 
 #include <string>
+
+#include "runtime/backend/common/ad_cards.hpp"
 
 struct SDL_Renderer;
 
@@ -13,19 +13,21 @@ namespace rt {
 class FakeAds;
 class TextCache;
 
-class AdCardView {
+class AdCardView : public CardPainter {
  public:
   AdCardView(SDL_Renderer* renderer, TextCache& texts) : renderer_(renderer), texts_(texts) {}
   /// Draws what the service shows: an open video (with `videoFramesLeft` to
   /// watch) or interstitial covers the display, else the banner if one shows.
   void draw(const FakeAds& ads, int videoFramesLeft, int displayWidth, int displayHeight,
-            const std::string& language);
+            const std::string& language) {
+    drawAdCards(*this, ads, videoFramesLeft, displayWidth, displayHeight, language);
+  }
+
+  void fill(const Box& box, CardColour colour) override;
+  void outline(const Box& box, CardColour colour) override;
+  void centredText(const std::string& text, double centreX, double top, double size, Colour ink) override;
 
  private:
-  void drawBanner(const FakeAds& ads, int displayWidth, bool spanish);
-  void drawCard(bool video, int videoFramesLeft, int displayWidth, int displayHeight, bool spanish);
-  void centredText(const std::string& text, double centreX, double top, double size);
-
   SDL_Renderer* renderer_;
   TextCache& texts_;
 };

@@ -7,10 +7,10 @@
 #include <iostream>
 #include <memory>
 
+#include "runtime/backend/common/letterbox.hpp"
 #include "runtime/backend/sdl/desktop_host.hpp"
 #include "runtime/backend/sdl/desktop_program.hpp"
 #include "runtime/backend/sdl/graphics.hpp"
-#include "runtime/backend/sdl/letterbox.hpp"
 #include "runtime/backend/sdl/sdl_session.hpp"
 #include "runtime/backend/sdl/startup_phases.hpp"
 #include "runtime/backend/sdl/window.hpp"

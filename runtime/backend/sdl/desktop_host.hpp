@@ -9,9 +9,9 @@
 #include <memory>
 
 #include "runtime/app.hpp"
+#include "runtime/backend/common/desktop_ads.hpp"
+#include "runtime/backend/common/frame_clock.hpp"
 #include "runtime/backend/headless/host.hpp"
-#include "runtime/backend/sdl/desktop_ads.hpp"
-#include "runtime/backend/sdl/frame_clock.hpp"
 #include "runtime/backend/sdl/mixer_audio.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/manifest.hpp"

@@ -13,12 +13,12 @@
 #include <ostream>
 #include <string>
 
+#include "runtime/backend/common/fixed_step.hpp"
+#include "runtime/backend/common/input_mapper.hpp"
+#include "runtime/backend/common/letterbox.hpp"
 #include "runtime/backend/sdl/desktop_host.hpp"
 #include "runtime/backend/sdl/event_translator.hpp"
-#include "runtime/backend/sdl/fixed_step.hpp"
 #include "runtime/backend/sdl/graphics.hpp"
-#include "runtime/backend/sdl/input_mapper.hpp"
-#include "runtime/backend/sdl/letterbox.hpp"
 #include "runtime/backend/sdl/recorder.hpp"
 
 namespace rt {

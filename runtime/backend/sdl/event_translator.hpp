@@ -10,7 +10,7 @@
 
 #include <SDL_events.h>
 
-#include "runtime/backend/sdl/pointer_event.hpp"
+#include "runtime/backend/common/pointer_event.hpp"
 #include "runtime/input.hpp"
 
 namespace rt {

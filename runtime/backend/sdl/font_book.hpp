@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "runtime/backend/sdl/font_table.hpp"
+#include "runtime/backend/common/font_table.hpp"
 
 typedef struct _TTF_Font TTF_Font;
 

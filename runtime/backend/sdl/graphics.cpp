@@ -2,25 +2,9 @@
 
 namespace rt {
 
-namespace {
-
-FontTable readFonts(const std::filesystem::path& file, Log* log) {
-  FontTable table;
-  table.loadFile(file, log);
-  return table;
-}
-
-LabelTable readLabels(const std::filesystem::path& file, Log* log) {
-  LabelTable table;
-  table.loadFile(file, log);
-  return table;
-}
-
-}  // namespace
-
 Graphics::Graphics(SDL_Renderer* renderer, const std::filesystem::path& assetDir, Log* log)
-    : fontTable_(readFonts(assetDir / "fonts", log)),
-      labels_(readLabels(assetDir / "labels", log)),
+    : fontTable_(FontTable::read(assetDir / "fonts", log)),
+      labels_(LabelTable::read(assetDir / "labels", log)),
       fonts_(fontTable_, log),
       texts_(renderer, fonts_),
       composer_(fonts_),

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
+#include "runtime/backend/common/font_table.hpp"
+#include "runtime/backend/common/label_table.hpp"
 #include "runtime/backend/sdl/ad_card_view.hpp"
 #include "runtime/backend/sdl/font_book.hpp"
-#include "runtime/backend/sdl/font_table.hpp"
 #include "runtime/backend/sdl/image_cache.hpp"
 #include "runtime/backend/sdl/label_composer.hpp"
-#include "runtime/backend/sdl/label_table.hpp"
 #include "runtime/backend/sdl/scene_renderer.hpp"
 #include "runtime/backend/sdl/text_cache.hpp"
 

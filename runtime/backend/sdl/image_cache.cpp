@@ -9,10 +9,12 @@
 #include <system_error>
 #include <vector>
 
+#include "runtime/backend/common/font_table.hpp"
+#include "runtime/backend/common/label_table.hpp"
+#include "runtime/backend/common/picture_budget.hpp"
+#include "runtime/backend/common/picture_recipe.hpp"
 #include "runtime/backend/sdl/font_book.hpp"
-#include "runtime/backend/sdl/font_table.hpp"
 #include "runtime/backend/sdl/label_composer.hpp"
-#include "runtime/backend/sdl/label_table.hpp"
 #include "runtime/manifest.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/log.hpp"
@@ -23,42 +25,6 @@ namespace {
 
 constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr std::size_t kBytesPerPixel = 4;
-// The placeholder: a tinted box with a dark edge and the image's name.
-constexpr Uint8 kPlaceholderAlpha = 215;
-constexpr Uint8 kPlaceholderTintBase = 110;
-constexpr double kPlaceholderEdge = 2;
-constexpr int kPlaceholderNameSize = 14;
-constexpr Colour kPlaceholderInk{20, 20, 28};
-
-// Parses "X,Y,W,H".
-bool parseBox(const std::string& text, Box& out) {
-  std::vector<double> v;
-  std::istringstream in(text);
-  for (std::string part; std::getline(in, part, ',');) {
-    auto n = parseNumber(part);
-    if (!n) return false;
-    v.push_back(*n);
-  }
-  if (v.size() != 4 || v[2] <= 0 || v[3] <= 0) return false;
-  out = Box{v[0], v[1], v[0] + v[2], v[1] + v[3]};
-  return true;
-}
-
-std::string attr(const ImageInfo& image, const std::string& key) {
-  auto it = image.attrs.find(key);
-  return it == image.attrs.end() ? std::string() : it->second;
-}
-
-// A steady tint from the name, so the same placeholder always looks the same.
-SDL_Color tintOf(const std::string& name) {
-  std::uint32_t h = 2166136261U;
-  for (unsigned char c : name) h = (h ^ c) * 16777619U;
-  const auto part = [&](int shift) {
-    return static_cast<Uint8>(kPlaceholderTintBase + ((h >> shift) & 0x7f));
-  };
-  return SDL_Color{part(0), part(8), part(16), kPlaceholderAlpha};
-}
-
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, std::filesystem::path imageDir, const LabelTable& labels,
@@ -78,21 +44,6 @@ void ImageCache::clear() {
   for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
   entries_.clear();
   bytes_ = 0;
-}
-
-int ImageCache::bucketFor(double scale, double naturalWidth, double naturalHeight) {
-  if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
-  // A hair's tolerance, so that a scale of exactly a bucket is that bucket.
-  constexpr double kTolerance = 1e-9;
-  int bucket = static_cast<int>(std::ceil(std::log2(scale) * kBucketsPerOctave - kTolerance));
-  bucket = std::clamp(bucket, kMinBucket, kMaxBucket);
-  const double side = std::max(naturalWidth, naturalHeight);
-  while (bucket > kMinBucket && side * bucketScale(bucket) > kMaxTextureSide) --bucket;
-  return bucket;
-}
-
-double ImageCache::bucketScale(int bucket) {
-  return std::exp2(static_cast<double>(bucket) / kBucketsPerOctave);
 }
 
 SDL_Texture* ImageCache::get(const ImageInfo& image, int frame, double scale) {
@@ -135,7 +86,7 @@ ImageCache::Job ImageCache::plan(const ImageInfo& image, int frame, double scale
   job.width = std::max(1, static_cast<int>(std::lround(image.width * job.scale)));
   job.height = std::max(1, static_cast<int>(std::lround(image.height * job.scale)));
   if (image.listed) {
-    const std::string plate = attr(image, "plate").empty() ? image.name : attr(image, "plate");
+    const std::string plate = plateOf(image);
     job.file = artFile(plate, frame, image.frames);
   }
   return job;
@@ -143,7 +94,7 @@ ImageCache::Job ImageCache::plan(const ImageInfo& image, int frame, double scale
 
 SDL_Texture* ImageCache::finish(Job& job) {
   const ImageInfo& image = *job.image;
-  const bool words = attr(image, "label") == "1";
+  const bool words = carriesWords(image);
   SDL_Surface* surface = job.plate;
   job.plate = nullptr;
   if (!job.error.empty() && log_ != nullptr) log_->once(job.error);
@@ -169,28 +120,15 @@ SDL_Texture* ImageCache::finish(Job& job) {
 
 void ImageCache::endFrame() {
   ++frame_;
-  if (bytes_ <= kBudgetBytes) return;
-  std::vector<std::map<Key, Entry>::iterator> old;
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->second.lastUsed < frame_ - 1) old.push_back(it);
-  }
-  std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.lastUsed < b->second.lastUsed; });
-  for (auto it : old) {
-    if (bytes_ <= kBudgetBytes) break;
-    bytes_ -= it->second.bytes;
-    SDL_DestroyTexture(it->second.texture);
-    entries_.erase(it);
-  }
+  trimToBudget(entries_, bytes_, kBudgetBytes, frame_, [](Entry& e) { SDL_DestroyTexture(e.texture); });
 }
 
 // NAME_<frame>.svg for a frame, NAME.svg for a still; either stands in for
 // the other when only it exists.
 std::filesystem::path ImageCache::artFile(const std::string& name, int frame, int frames) const {
-  const std::filesystem::path framed = imageDir_ / (name + "_" + std::to_string(frame) + ".svg");
-  const std::filesystem::path still = imageDir_ / (name + ".svg");
   std::error_code ec;
-  for (const auto& file : frames > 1 ? std::vector{framed, still} : std::vector{still, framed}) {
-    if (std::filesystem::exists(file, ec)) return file;
+  for (const std::string& file : artFileNames(name, frame, frames)) {
+    if (std::filesystem::exists(imageDir_ / file, ec)) return imageDir_ / file;
   }
   return {};
 }
@@ -226,17 +164,18 @@ SDL_Surface* ImageCache::placeholder(int width, int height, double scale, const 
                                      bool withName) {
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, kFormat);
   if (s == nullptr) return nullptr;
-  const SDL_Color tint = tintOf(name);
-  const int edge = std::max(1, static_cast<int>(std::lround(kPlaceholderEdge * scale)));
-  const Uint32 ink = SDL_MapRGBA(s->format, kPlaceholderInk.r, kPlaceholderInk.g, kPlaceholderInk.b, 255);
+  const Colour tint = placeholder::tint(name);
+  const int edge = std::max(1, static_cast<int>(std::lround(placeholder::kEdge * scale)));
+  const Colour inkColour = placeholder::kInk;
+  const Uint32 ink = SDL_MapRGBA(s->format, inkColour.r, inkColour.g, inkColour.b, 255);
   SDL_FillRect(s, nullptr, ink);
   SDL_Rect inside{edge, edge, width - 2 * edge, height - 2 * edge};
   if (inside.w > 0 && inside.h > 0)
-    SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, tint.r, tint.g, tint.b, tint.a));
+    SDL_FillRect(s, &inside, SDL_MapRGBA(s->format, tint.r, tint.g, tint.b, placeholder::kAlpha));
   if (withName) {
-    const int size = std::max(1, static_cast<int>(std::lround(kPlaceholderNameSize * scale)));
+    const int size = std::max(1, static_cast<int>(std::lround(placeholder::kNameSize * scale)));
     composer_.compose(s, Box{0, 0, static_cast<double>(width), static_cast<double>(height)},
-                      FontTable::kStandIn, size, kPlaceholderInk, name);
+                      FontTable::kStandIn, size, placeholder::kInk, name);
   }
   return s;
 }
@@ -247,13 +186,9 @@ void ImageCache::addWords(SDL_Surface* plate, const ImageInfo& image, double sca
     if (log_ != nullptr) log_->once("no words for " + image.name + " in the labels");
     return;
   }
-  Box box{0, 0, image.width, image.height};
-  if (const std::string tb = attr(image, "textbox"); !tb.empty() && !parseBox(tb, box) && log_ != nullptr) {
-    log_->once("bad textbox of " + image.name + ": " + tb);
-  }
+  Box box = wordsBox(image, log_);
   box = Box{box.left * scale, box.top * scale, box.right * scale, box.bottom * scale};
-  double start = fonts_.baseSize(label->font);
-  if (auto size = parseNumber(attr(image, "labelsize")); size && *size > 0) start = *size;
+  const double start = wordsStartSize(image, fonts_.baseSize(label->font));
   composer_.compose(plate, box, label->font, std::max(1, static_cast<int>(std::lround(start * scale))),
                     label->colour, label->text);
 }

@@ -24,6 +24,8 @@
 
 #include "runtime/backend/sdl/raster_pool.hpp"
 
+#include "runtime/backend/common/draw_geometry.hpp"
+
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -39,10 +41,10 @@ struct ImageInfo;
 class ImageCache {
  public:
   static constexpr std::size_t kBudgetBytes = 64u << 20;
-  static constexpr int kBucketsPerOctave = 4;
-  static constexpr int kMinBucket = -4 * kBucketsPerOctave;  // 1/16
-  static constexpr int kMaxBucket = 3 * kBucketsPerOctave;   // 8x
-  static constexpr double kMaxTextureSide = 4096;
+  static constexpr int kBucketsPerOctave = scale_bucket::kPerOctave;
+  static constexpr int kMinBucket = scale_bucket::kMin;
+  static constexpr int kMaxBucket = scale_bucket::kMax;
+  static constexpr double kMaxTextureSide = scale_bucket::kMaxSide;
 
   ImageCache(SDL_Renderer* renderer, std::filesystem::path imageDir, const LabelTable& labels,
              FontBook& fonts, LabelComposer& composer, Log* log);
@@ -53,8 +55,10 @@ class ImageCache {
   /// The bucket for drawing an image of natural size w × h at `scale`
   /// pixels per natural pixel: the smallest at least that large, within
   /// the limits of a texture.
-  static int bucketFor(double scale, double naturalWidth, double naturalHeight);
-  static double bucketScale(int bucket);
+  static int bucketFor(double scale, double naturalWidth, double naturalHeight) {
+    return scale_bucket::forScale(scale, naturalWidth, naturalHeight);
+  }
+  static double bucketScale(int bucket) { return scale_bucket::scaleOf(bucket); }
 
   /// A frame of an image to be drawn at `scale` pixels per natural pixel
   /// (made now if it was not wanted before).

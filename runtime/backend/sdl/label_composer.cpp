@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "runtime/backend/common/label_layout.hpp"
 #include "runtime/backend/sdl/font_book.hpp"
-#include "runtime/backend/sdl/label_layout.hpp"
 
 namespace rt {
 
@@ -37,28 +37,19 @@ class FontMeasure : public TextMeasure {
 void LabelComposer::compose(SDL_Surface* picture, const Box& box, const std::string& font, int startSize,
                             Colour colour, const std::string& text) {
   if (picture == nullptr || text.empty()) return;
-  const double margin = std::min(box.right - box.left, box.bottom - box.top) * kMarginShare;
-  const Box inner{box.left + margin, box.top + margin, box.right - margin, box.bottom - margin};
   FontMeasure measure(fonts_, font);
-  const LabelLayout layout =
-      layoutLabel(text, inner.right - inner.left, inner.bottom - inner.top, startSize, measure);
-  TTF_Font* f = fonts_.font(font, layout.size);
+  const PlacedLabel placed = placeLabel(text, box, startSize, measure);
+  TTF_Font* f = fonts_.font(font, placed.size);
   if (f == nullptr) return;
-  const double lineHeight = measure.lineHeight(layout.size);
-  double y = inner.top + ((inner.bottom - inner.top) - layout.height) / 2;
-  for (const std::string& line : layout.lines) {
-    if (!line.empty()) {
-      SDL_Surface* words =
-          TTF_RenderUTF8_Blended(f, line.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
-      if (words != nullptr) {
-        const double x = inner.left + ((inner.right - inner.left) - words->w) / 2;
-        SDL_Rect at{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), words->w, words->h};
-        SDL_SetSurfaceBlendMode(words, SDL_BLENDMODE_BLEND);
-        SDL_BlitSurface(words, nullptr, picture, &at);
-        SDL_FreeSurface(words);
-      }
-    }
-    y += lineHeight;
+  for (const PlacedLine& line : placed.lines) {
+    SDL_Surface* words =
+        TTF_RenderUTF8_Blended(f, line.text.c_str(), SDL_Color{colour.r, colour.g, colour.b, 255});
+    if (words == nullptr) continue;
+    SDL_Rect at{static_cast<int>(std::lround(line.x)), static_cast<int>(std::lround(line.y)), words->w,
+                words->h};
+    SDL_SetSurfaceBlendMode(words, SDL_BLENDMODE_BLEND);
+    SDL_BlitSurface(words, nullptr, picture, &at);
+    SDL_FreeSurface(words);
   }
 }
 

@@ -1,8 +1,6 @@
 #pragma once
-// Composes words onto a picture: the box less a margin of kMarginShare of
-// its smaller side on each edge, the words wrapped and shrunk to fit it
-// (label_layout.hpp), every line centred, the block centred in the box,
-// lines a font's own line spacing apart.
+// Composes words onto a picture where placeLabel (label_layout.hpp) puts
+// them, with the window's fonts.
 
 #include <string>
 
@@ -16,8 +14,6 @@ class FontBook;
 
 class LabelComposer {
  public:
-  static constexpr double kMarginShare = 0.06;
-
   explicit LabelComposer(FontBook& fonts) : fonts_(fonts) {}
   /// Draws `text` over `box` (pixels of `picture`, an RGBA surface),
   /// starting at `startSize` pixels.

@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "runtime/services/audio.hpp"
+#include "runtime/backend/common/timed_audio.hpp"
 
 struct SDL_Thread;
 
@@ -33,7 +33,7 @@ namespace rt {
 class Log;
 class SoundLoader;
 
-class MixerAudio : public Audio {
+class MixerAudio : public TimedAudio {
  public:
   static constexpr int kFrequency = 22050;  // the sounds' own rate
   static constexpr int kChannels = 1;       // and they are all mono
@@ -49,8 +49,6 @@ class MixerAudio : public Audio {
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
-  /// The timeline the game's questions are answered from (lengths are set on it).
-  FakeAudio& timeline() { return timeline_; }
   /// Whether there is a device (waits until its opening is over).
   [[nodiscard]] bool hasDevice();
   /// Whether a sound is heard now (not only in the game's timeline).
@@ -61,8 +59,6 @@ class MixerAudio : public Audio {
   void play(const std::string& name, bool loop, double startSeconds = 0) override;
   void stop(const std::string& name) override;
   void stopAll() override;
-  [[nodiscard]] bool isPlaying(const std::string& name) const override { return timeline_.isPlaying(name); }
-  [[nodiscard]] std::vector<Playing> playing() const override { return timeline_.playing(); }
   void tick() override;
   void setPaused(bool paused) override;
 
@@ -111,7 +107,6 @@ class MixerAudio : public Audio {
   int frequency_ = kFrequency;  // as the device opened
   int frameBytes_ = 0;
   int bytesPerSecond_ = 0;
-  FakeAudio timeline_;
   std::unique_ptr<SoundLoader> loader_;
   std::map<std::string, Sound> sounds_;
   std::set<std::string> loading_;

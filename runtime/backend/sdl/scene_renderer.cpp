@@ -58,28 +58,17 @@ void SceneRenderer::walk(const DrawList& list, const Letterbox& box) {
   if (!naming_) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
-// Tiles at offsetX + k × width across, k × height down, over the view.
 void SceneRenderer::drawLayer(const LayerDraw& layer, const DrawList& list, const Space& world) {
   const ImageInfo* image = layer.image;
   if (image == nullptr || image->width <= 0 || image->height <= 0) return;
   SDL_Texture* texture = picture(*image, 0, world.scale);
   if (texture == nullptr) return;
   SDL_SetTextureAlphaMod(texture, 255);
-  const double w = image->width, h = image->height;
-  const double firstX = layer.offsetX + std::floor((list.viewX - layer.offsetX) / w) * w;
-  const double firstY = std::floor(list.viewY / h) * h;
-  for (double y = firstY; y < list.viewY + list.viewHeight; y += h) {
-    for (double x = firstX; x < list.viewX + list.viewWidth; x += w) {
-      // Whole pixels edge to edge, so no seam shows between tiles.
-      const double left = std::floor(world.originX + x * world.scale);
-      const double top = std::floor(world.originY + y * world.scale);
-      const double right = std::floor(world.originX + (x + w) * world.scale);
-      const double bottom = std::floor(world.originY + (y + h) * world.scale);
-      const SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
-                          static_cast<float>(bottom - top)};
-      SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    }
-  }
+  forEachTile(layer, list, world, [&](const PlacedRect& r) {
+    const SDL_FRect dst{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                        static_cast<float>(r.h)};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+  });
 }
 
 void SceneRenderer::drawItem(const DrawItem& item, const Space& space) {
@@ -98,41 +87,17 @@ void SceneRenderer::drawItem(const DrawItem& item, const Space& space) {
 }
 
 void SceneRenderer::drawImage(const DrawItem& item, const Space& space) {
-  const ImageInfo* image = item.image;
-  if (image == nullptr || item.alpha <= 0 || image->width <= 0 || image->height <= 0) return;
-  double left = 0, top = 0, width = 0, height = 0;
-  if (item.stretched) {
-    left = item.x;
-    top = item.y;
-    width = item.width;
-    height = item.height;
-  } else {
-    left = item.x - image->originX * item.xscale;
-    top = item.y - image->originY * item.yscale;
-    width = image->width * item.xscale;
-    height = image->height * item.yscale;
-  }
-  if (width == 0 || height == 0) return;
-  // A negative size mirrors the picture about its origin.
-  int flip = SDL_FLIP_NONE;
-  if (width < 0) {
-    left += width;
-    width = -width;
-    flip |= SDL_FLIP_HORIZONTAL;
-  }
-  if (height < 0) {
-    top += height;
-    height = -height;
-    flip |= SDL_FLIP_VERTICAL;
-  }
-  const SDL_FRect dst{static_cast<float>(space.originX + left * space.scale),
-                      static_cast<float>(space.originY + top * space.scale),
-                      static_cast<float>(width * space.scale), static_cast<float>(height * space.scale)};
+  const std::optional<PlacedRect> r = placeImage(item, space);
+  if (!r) return;
+  const SDL_FRect dst{static_cast<float>(r->x), static_cast<float>(r->y), static_cast<float>(r->w),
+                      static_cast<float>(r->h)};
   if (dst.x >= clipRight_ || dst.y >= clipBottom_ || dst.x + dst.w <= clipLeft_ || dst.y + dst.h <= clipTop_)
     return;
-  const double needed = std::max(dst.w / image->width, dst.h / image->height);
-  SDL_Texture* texture = picture(*image, item.frame, needed);
+  SDL_Texture* texture = picture(*item.image, item.frame, neededScale(*item.image, *r));
   if (texture == nullptr) return;
+  int flip = SDL_FLIP_NONE;
+  if (r->flipX) flip |= SDL_FLIP_HORIZONTAL;
+  if (r->flipY) flip |= SDL_FLIP_VERTICAL;
   SDL_SetTextureAlphaMod(texture, alphaByte(item.alpha));
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
@@ -153,14 +118,9 @@ void SceneRenderer::drawText(const DrawItem& item, const Space& space) {
 
 void SceneRenderer::drawBox(const DrawItem& item, const Space& space) {
   if (item.alpha <= 0) return;
-  // A box of negative size reaches back from its corner.
-  const double left = std::min(item.x, item.x + item.width);
-  const double top = std::min(item.y, item.y + item.height);
-  const double w = std::fabs(item.width);
-  const double h = std::fabs(item.height);
-  const SDL_FRect dst{static_cast<float>(space.originX + left * space.scale),
-                      static_cast<float>(space.originY + top * space.scale),
-                      static_cast<float>(w * space.scale), static_cast<float>(h * space.scale)};
+  const PlacedRect r = placeBox(item, space);
+  const SDL_FRect dst{static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                      static_cast<float>(r.h)};
   SDL_SetRenderDrawColor(renderer_, item.colour.r, item.colour.g, item.colour.b, alphaByte(item.alpha));
   SDL_RenderFillRectF(renderer_, &dst);
 }

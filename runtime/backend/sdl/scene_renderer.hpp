@@ -4,7 +4,8 @@
 // view, then the overlay items in the overlay's own coordinates, all
 // clipped to the picture (the bars stay black).
 
-#include "runtime/backend/sdl/letterbox.hpp"
+#include "runtime/backend/common/draw_geometry.hpp"
+#include "runtime/backend/common/letterbox.hpp"
 #include "runtime/draw_list.hpp"
 
 struct SDL_Renderer;
@@ -25,12 +26,7 @@ class SceneRenderer {
   void draw(const DrawList& list, const Letterbox& box);
 
  private:
-  // Where a coordinate space lands in the window: pixel = origin + v * scale.
-  struct Space {
-    double originX = 0;
-    double originY = 0;
-    double scale = 1;
-  };
+  using Space = DrawSpace;
   /// Walks the frame: drawing it, or only naming its pictures to the cache.
   void walk(const DrawList& list, const Letterbox& box);
   /// The picture to draw, or nothing while only naming them.

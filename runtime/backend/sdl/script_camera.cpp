@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include "runtime/backend/sdl/desktop_ads.hpp"
+#include "runtime/backend/common/desktop_ads.hpp"
 #include "runtime/backend/sdl/graphics.hpp"
-#include "runtime/backend/sdl/letterbox.hpp"
+#include "runtime/backend/common/letterbox.hpp"
 
 namespace rt {
 

@@ -1,0 +1,113 @@
+#include "runtime/backend/web/web_bridge.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+// clang-format off
+EM_JS(void, nv_present, (const float* commands, int count), {
+  Module.page.present(HEAPF32.subarray(commands >> 2, (commands >> 2) + count));
+});
+EM_JS(void, nv_make_image, (int id, const char* url, int w, int h, const char* words), {
+  Module.page.images.make(id, UTF8ToString(url), w, h, UTF8ToString(words));
+});
+EM_JS(void, nv_drop_image, (int id), { Module.page.images.drop(id); });
+EM_JS(int, nv_images_pending, (), { return Module.page.images.pending(); });
+EM_JS(void, nv_make_text, (int id, const char* family, int px, const char* colour, int align, const char* text), {
+  Module.page.texts.make(id, UTF8ToString(family), px, UTF8ToString(colour), align, UTF8ToString(text));
+});
+EM_JS(void, nv_drop_text, (int id), { Module.page.texts.drop(id); });
+EM_JS(double, nv_text_width, (const char* family, int px, const char* text), {
+  return Module.page.texts.width(UTF8ToString(family), px, UTF8ToString(text));
+});
+EM_JS(double, nv_line_height, (const char* family, int px), {
+  return Module.page.texts.lineHeight(UTF8ToString(family), px);
+});
+EM_JS(void, nv_play_sound, (const char* name, int loop, double start, int tick), {
+  Module.page.sound.play(UTF8ToString(name), loop !== 0, start, tick);
+});
+EM_JS(void, nv_stop_sound, (const char* name), { Module.page.sound.stop(UTF8ToString(name)); });
+EM_JS(void, nv_pause_sound, (int paused), { Module.page.sound.pause(paused !== 0); });
+EM_JS(char*, nv_store_text, (const char* key, const char* text), {
+  const error = Module.page.storage.write(UTF8ToString(key), UTF8ToString(text));
+  return error ? Module.page.newString(error) : 0;
+});
+EM_JS(int, nv_storage_readable, (), { return Module.page.storage.readable ? 1 : 0; });
+EM_JS(char*, nv_query_value, (const char* name), {
+  const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+  return value === null ? 0 : Module.page.newString(value);
+});
+EM_JS(char*, nv_browser_language, (), { return Module.page.newString(navigator.language || ""); });
+EM_JS(int, nv_automation_only, (), { return Module.nevoriaAutomation ? 1 : 0; });
+EM_JS(void, nv_first_frame_drawn, (), { Module.page.firstFrame(); });
+// clang-format on
+
+namespace rt::web {
+
+namespace {
+
+// Takes a malloc'd UTF-8 string from the page; null reads as absent.
+std::string takeJsString(char* text, bool* present = nullptr) {
+  if (present != nullptr) *present = text != nullptr;
+  if (text == nullptr) return {};
+  std::string s(text);
+  std::free(text);
+  return s;
+}
+
+}  // namespace
+
+void present(const float* commands, int count) {
+  nv_present(commands, count);
+}
+void makeImage(int id, const std::string& url, int width, int height, const std::string& words) {
+  nv_make_image(id, url.c_str(), width, height, words.c_str());
+}
+void dropImage(int id) {
+  nv_drop_image(id);
+}
+int imagesPending() {
+  return nv_images_pending();
+}
+void makeText(int id, const std::string& family, int px, const std::string& colour, int align,
+              const std::string& text) {
+  nv_make_text(id, family.c_str(), px, colour.c_str(), align, text.c_str());
+}
+void dropText(int id) {
+  nv_drop_text(id);
+}
+double textWidth(const std::string& family, int px, const std::string& text) {
+  return nv_text_width(family.c_str(), px, text.c_str());
+}
+double lineHeight(const std::string& family, int px) {
+  return nv_line_height(family.c_str(), px);
+}
+void playSound(const std::string& name, bool loop, double startSeconds, int tick) {
+  nv_play_sound(name.c_str(), loop ? 1 : 0, startSeconds, tick);
+}
+void stopSound(const std::string& name) {
+  nv_stop_sound(name.c_str());
+}
+void pauseSound(bool paused) {
+  nv_pause_sound(paused ? 1 : 0);
+}
+std::string storeText(const std::string& key, const std::string& text) {
+  return takeJsString(nv_store_text(key.c_str(), text.c_str()));
+}
+bool storageReadable() {
+  return nv_storage_readable() != 0;
+}
+std::string queryValue(const std::string& name, bool* present) {
+  return takeJsString(nv_query_value(name.c_str()), present);
+}
+std::string browserLanguage() {
+  return takeJsString(nv_browser_language());
+}
+bool automationOnly() {
+  return nv_automation_only() != 0;
+}
+void firstFrameDrawn() {
+  nv_first_frame_drawn();
+}
+
+}  // namespace rt::web

@@ -1,0 +1,76 @@
+#pragma once
+// The browser program's services and the game on them: the browser's local
+// time (taken once a frame), its language and the canvas's size, the
+// advertising stand-in, sound through WebAudio, and the save store, the log
+// and the pending notifications in a data folder of the module's memory
+// file system, which the page fills from its storage before the program
+// starts. Every rewrite of config.ini (one per operation) and every change
+// of the pending notifications is copied to the page's storage.
+//
+// Storage the page could not read at start is never written: what the
+// player had there stays whole, and this visit plays on unsaved (logged).
+// A write the browser refuses (quota, private windows) is logged; the game
+// plays on with what it has in memory.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "runtime/app.hpp"
+#include "runtime/backend/common/desktop_ads.hpp"
+#include "runtime/backend/common/frame_clock.hpp"
+#include "runtime/backend/headless/host.hpp"
+#include "runtime/backend/web/web_audio.hpp"
+#include "runtime/engine.hpp"
+#include "runtime/manifest.hpp"
+#include "runtime/services/services.hpp"
+
+namespace rt {
+
+class WebHost {
+ public:
+  /// The page's storage keys of the data folder's files.
+  static constexpr const char* kSaveKey = "nevoria:config.ini";
+  static constexpr const char* kNotificationsKey = "nevoria:notifications.txt";
+
+  WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
+          const std::filesystem::path& soundIndex);
+  ~WebHost();
+  WebHost(const WebHost&) = delete;
+  WebHost& operator=(const WebHost&) = delete;
+
+  [[nodiscard]] Engine& engine() { return *engine_; }
+  [[nodiscard]] App& app() { return *app_; }
+  [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
+  /// After each frame: copies the pending notifications to the page's
+  /// storage when they changed.
+  void keepNotifications();
+  /// Prints a `dump` line's answer, as a script's `dump` does.
+  std::string dump(const std::string& what);
+
+  SystemClock systemClock;
+  FrameClock clock{systemClock};
+  Device device;
+  DesktopAds ads;
+  HighScores scores;
+  Random random;
+  std::unique_ptr<Log> log;
+  WebAudio audio;
+  std::unique_ptr<IniStore> store;
+  std::unique_ptr<Notifications> notifications;
+
+ private:
+  [[nodiscard]] bool copyToPage(const char* key, const std::string& text) const;
+
+  std::filesystem::path dataDir_;
+  bool pageStorage_ = true;
+  std::string notificationsKept_;
+  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<App> app_;
+};
+
+/// A whole file of the module's file system ("" when it is not there).
+std::string readTextFile(const std::filesystem::path& file);
+
+}  // namespace rt

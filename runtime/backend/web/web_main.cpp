@@ -1,0 +1,110 @@
+// nevoria in the browser: the program the page starts. The page has put the
+// assets the program reads at start (the manifest, the sound lengths, the
+// fonts and words tables, the art list) under /assets and the player's files
+// from its storage under /data before main runs. With
+// Module.nevoriaAutomation set (index.html?automation) main makes no game:
+// a test drives the module instead.
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "game/compose.hpp"
+#include "runtime/backend/web/web_bridge.hpp"
+#include "runtime/backend/web/web_host.hpp"
+#include "runtime/backend/web/web_keys.hpp"
+#include "runtime/backend/web/web_program.hpp"
+
+namespace {
+
+constexpr const char* kAssetDir = "/assets";
+constexpr const char* kDataDir = "/data";
+
+// What the page and its tests read: kept until the next call.
+std::string answer;
+
+EM_BOOL onAnimationFrame(double nowMs, void* /*userData*/) {
+  if (rt::WebProgram* program = rt::liveProgram()) program->refresh(nowMs);
+  return EM_TRUE;
+}
+
+}  // namespace
+
+extern "C" {
+
+/// A pointer went down (0), moved (1) or lifted (2) at canvas pixels.
+EMSCRIPTEN_KEEPALIVE void nv_pointer(int kind, int source, int id, double x, double y) {
+  rt::WebProgram* program = rt::liveProgram();
+  if (program == nullptr) return;
+  rt::PointerEvent e;
+  e.kind = static_cast<rt::PointerEvent::Kind>(kind);
+  e.id.source = source == 0 ? rt::PointerId::Source::Mouse : rt::PointerId::Source::Finger;
+  e.id.finger = id;
+  e.x = x;
+  e.y = y;
+  program->pointer(e);
+}
+
+/// A key went down (1) or up (0), or repeats (-1: only asked); 1 when the
+/// game reads it (the page then keeps it from the browser).
+EMSCRIPTEN_KEEPALIVE int nv_key(const char* code, int down) {
+  const int game = rt::gameKeyOfBrowserCode(code);
+  rt::WebProgram* program = rt::liveProgram();
+  if (game != 0 && program != nullptr && down >= 0) program->key(game, down != 0);
+  return game != 0 ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void nv_visible(int visible) {
+  if (rt::WebProgram* program = rt::liveProgram()) program->setVisible(visible != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void nv_resize(int width, int height) {
+  if (rt::WebProgram* program = rt::liveProgram()) program->resize(width, height);
+}
+
+/// The scene open now ("" before the game runs).
+EMSCRIPTEN_KEEPALIVE const char* nv_scene() {
+  rt::WebProgram* program = rt::liveProgram();
+  answer =
+      program != nullptr && program->host().engine().started() ? program->host().engine().scene().name : "";
+  return answer.c_str();
+}
+
+/// What `dump WHAT` prints in a script, of the running game.
+EMSCRIPTEN_KEEPALIVE const char* nv_dump(const char* what) {
+  rt::WebProgram* program = rt::liveProgram();
+  answer = program != nullptr ? program->host().dump(what) : "error: the game is not running\n";
+  return answer.c_str();
+}
+
+/// Frames the simulation has run.
+EMSCRIPTEN_KEEPALIVE double nv_frames() {
+  rt::WebProgram* program = rt::liveProgram();
+  return program != nullptr ? static_cast<double>(program->framesRun()) : 0;
+}
+
+}  // extern "C"
+
+int main() {
+  if (rt::web::automationOnly()) return 0;
+  // The program lives as long as the page: the loop goes on after main returns.
+  static rt::Manifest manifest;
+  static std::unique_ptr<rt::WebHost> host;
+  static std::unique_ptr<rt::WebProgram> program;
+  const std::filesystem::path assets = kAssetDir;
+  host = std::make_unique<rt::WebHost>(nevoria::makeNevoria, kDataDir, manifest, assets / "sounds" / "index");
+  manifest.loadFile((assets / "manifest").string(), host->log.get());
+  program = std::make_unique<rt::WebProgram>(*host, assets);
+  std::string error;
+  if (!program->start(rt::web::queryValue("scene"), error)) {
+    std::cerr << "nevoria: " << error << '\n';
+    host->log->line(error + ": the title opens instead");
+    if (!program->start("", error)) return 1;
+  }
+  rt::setLiveProgram(program.get());
+  emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
+  return 0;
+}

@@ -1,0 +1,252 @@
+// The web build in a phone's browser: the title drawn whole, touches that
+// play, a save that survives a reload, a hidden tab that pauses the game,
+// and a start without the network after the first visit.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import * as phone from './phone.mjs';
+
+let served;
+let browser;
+
+before(async () => {
+  served = await phone.serve();
+  browser = await phone.launch();
+});
+
+after(async () => {
+  await browser?.close();
+  if (served) await phone.stop(served.server);
+});
+
+async function freshPage() {
+  const context = await browser.createBrowserContext();
+  const page = await phone.phonePage(context);
+  page.context = context;
+  return page;
+}
+
+describe('the title', () => {
+  const ways = [['by the drawing worker', '', true], ['by the page itself', '?draw=page', false]];
+  for (const [how, query, worker] of ways) {
+    test(`appears with every picture and text drawn ${how}, and nothing logged as an error`, async () => {
+      const page = await freshPage();
+      await phone.open(page, served.url + query);
+      assert.equal((await page.evaluate(() => nevoria.canvas())).worker, worker);
+      assert.equal(await phone.scene(page), 'rInicio');
+      await phone.waitFrames(page, 5);
+      const drawn = await page.evaluate(() => nevoria.undrawn());
+      assert.deepEqual(drawn, { images: 0, texts: 0 }, 'every picture and text of the frame is on the canvas');
+      assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
+      const images = await phone.dump(page, 'images');
+      assert.match(images, /sprBtnStoryMode/);
+      // The canvas has the phone's own pixels, and the picture is not blank.
+      const size = await page.evaluate(() => nevoria.canvas());
+      assert.deepEqual([size.width, size.height], [844 * 3, 390 * 3]);
+      const shot = await page.screenshot({ encoding: 'base64' });
+      const colours = await page.evaluate(async (png) => {
+        const img = new Image();
+        img.src = 'data:image/png;base64,' + png;
+        await img.decode();
+        const g = document.createElement('canvas');
+        g.width = 90; g.height = 50;
+        g.getContext('2d').drawImage(img, 0, 0, 90, 50);
+        const px = g.getContext('2d').getImageData(0, 0, 90, 50).data;
+        const seen = new Set();
+        for (let i = 0; i < px.length; i += 4) seen.add((px[i] << 16) | (px[i + 1] << 8) | px[i + 2]);
+        return seen.size;
+      }, shot);
+      assert.ok(colours > 50, `a drawn title, not a blank canvas (${colours} colours)`);
+      assert.deepEqual(page.problems, []);
+      await page.context.close();
+    });
+  }
+});
+
+describe('touch', () => {
+  test('Story Mode opens the workshop, whose OK and gifts answer touches', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 40);
+    await phone.tap(page, 'objIniciar');
+    await phone.waitScene(page, 'rTallerSanta');
+    await phone.waitFrames(page, 10);
+    // The first touch unlocked the sound: the workshop's music is heard, the title's stopped.
+    const loops = (await phone.dump(page, 'sounds')).split('\n').filter((l) => l.endsWith('loop=1'))
+      .map((l) => l.split(' ')[0]);
+    assert.ok(loops.length > 0, 'the workshop plays music');
+    await page.waitForFunction((want) => want.every((n) => nevoria.sounding().includes(n)), { timeout: 10000 }, loops);
+    assert.ok(!(await page.evaluate(() => nevoria.sounding())).includes('soundInicio'), 'the title music stopped');
+    assert.equal((await phone.instances(page, 'objEntendidoInicio')).length, 1, 'the instructions wait for OK');
+    await phone.tap(page, 'objEntendidoInicio');
+    assert.equal((await phone.instances(page, 'objEntendidoInicio')).length, 0, 'OK closed the instructions');
+    // The first gift rides the belt: a touch on it sends Santa for it.
+    await page.waitForFunction(() => /objregalos x=(\d+)/.exec(nevoria.dump('instances objregalos'))?.[1] > 200,
+      { timeout: 10000 });
+    const [before] = await phone.instances(page, 'objSanta');
+    assert.equal(before.hspeed, '0');
+    await phone.tap(page, 'objregalos', 2);
+    const [santa] = await phone.instances(page, 'objSanta');
+    assert.notEqual(santa.x, before.x, 'Santa walks to the gift');
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+});
+
+describe('several fingers', () => {
+  test('a second finger taps Story Mode while the first rests on the snow', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 40);
+    const cdp = await page.createCDPSession();
+    const rest = { x: 120, y: 370, id: 1 };
+    const button = { ...(await phone.screenPoint(page, 'objIniciar')), id: 2 };
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+    await touch('touchStart', [rest]);
+    await phone.waitFrames(page, 6);
+    assert.equal(await phone.scene(page), 'rInicio', 'the resting finger taps nothing');
+    // (The points listed are those down after the event.)
+    await touch('touchStart', [rest, button]);
+    await phone.waitFrames(page, 2);
+    await touch('touchEnd', [rest]);
+    await touch('touchEnd', []);
+    await phone.waitScene(page, 'rTallerSanta');
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+});
+
+describe('the save', () => {
+  test('a purchase and a language switch survive a reload', async () => {
+    const page = await freshPage();
+    await page.goto(served.url + 'index.html?automation');
+    await page.evaluate(() => localStorage.setItem('nevoria:config.ini', '[store]\nbalance=50\n'));
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 40);
+    const language = await phone.saved(page, 'preferences/language');
+    await phone.tap(page, 'objIdioma');
+    await phone.waitFrames(page, 5);
+    const switched = await phone.saved(page, 'preferences/language');
+    assert.notEqual(switched, language, 'the flag switched the language');
+    await phone.tap(page, 'objTienda');
+    await phone.waitScene(page, 'rTienda');
+    await phone.waitFrames(page, 10);
+    const balance = Number(await phone.saved(page, 'store/balance'));
+    await phone.tap(page, 'objSantaVerde');
+    await phone.tap(page, 'objAceptaCompra');
+    assert.equal(await phone.saved(page, 'store/traje_santa_verde'), '1');
+    const left = await phone.saved(page, 'store/balance');
+    assert.ok(Number(left) < balance, 'the suit was paid for');
+
+    await page.reload();
+    await phone.firstFrame(page);
+    assert.equal(await phone.saved(page, 'store/traje_santa_verde'), '1', 'the suit is still owned');
+    assert.equal(await phone.saved(page, 'store/balance'), left);
+    assert.equal(await phone.saved(page, 'preferences/language'), switched);
+    assert.match(await phone.dump(page, 'state'), new RegExp('^LANGUAGE=' + switched + '$', 'm'));
+    // The title's pending notifications are kept in the page's storage too, listed as the desktop lists them.
+    const kept = await page.evaluate(() => localStorage.getItem('nevoria:notifications.txt'));
+    assert.ok(kept && kept.length > 0, 'the pending notifications are stored');
+    assert.match(await page.evaluate(() => nevoria.notifications()), /^\S+ fire=\d{4}-\d\d-\d\d \d\d:\d\d:\d\d title="/m);
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+
+  test('unreadable storage is never written over, and the game plays on', async () => {
+    const page = await freshPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
+    });
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 40);
+    await phone.tap(page, 'objIdioma');
+    assert.match(await phone.dump(page, 'log'), /storage could not be read/);
+    assert.equal(await phone.scene(page), 'rInicio');
+    await page.context.close();
+  });
+});
+
+describe('adverts', () => {
+  test('the store\'s rewarded video counts down on its card and pays when watched', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url + '?scene=rTienda');
+    await phone.waitFrames(page, 40);
+    // Opened straight in the store, the game has its coins in memory only until paid.
+    const coins = async () => Number(/^Balance=(\d+)$/m.exec(await phone.dump(page, 'state'))[1]);
+    const balance = await coins();
+    await phone.tap(page, 'objVideoRecompensado');
+    await phone.waitFrames(page, 20);
+    assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 }, 'the card is drawn whole');
+    await page.waitForFunction((b) => Number(/store\/balance=(\d+)/.exec(nevoria.dump('save'))?.[1]) > b,
+      { timeout: 15000 }, balance);
+    assert.equal(await coins(), balance + 10);
+    assert.equal(Number(await phone.saved(page, 'store/balance')), balance + 10, 'and saved');
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+});
+
+describe('a page that cannot play', () => {
+  const card = (page) => page.waitForFunction(() => !document.getElementById('problem').hidden &&
+    document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
+    [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
+
+  test('says so in both languages when a file of the game does not load', async () => {
+    const page = await freshPage();
+    await page.setRequestInterception(true);
+    page.on('request', (r) => (r.url().endsWith('/assets/start.json') ? r.abort() : r.continue()));
+    await page.goto(served.url);
+    const [es, en] = await card(page);
+    assert.match(es, /No se pudo cargar/);
+    assert.match(en, /did not load/);
+    await page.context.close();
+  });
+
+  test('says so when the browser has no WebAssembly', async () => {
+    const page = await freshPage();
+    await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+    await page.goto(served.url);
+    const [, en] = await card(page);
+    assert.match(en, /lacks WebAssembly/);
+    await page.context.close();
+  });
+});
+
+describe('the tab', () => {
+  test('hidden, the game pauses; shown again, it goes on', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 5);
+    const setHidden = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      Object.defineProperty(document, 'visibilityState', { value: h ? 'hidden' : 'visible', configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    const held = await phone.frames(page);
+    await new Promise((r) => setTimeout(r, 500));
+    assert.equal(await phone.frames(page), held, 'no frame runs while hidden');
+    await setHidden(false);
+    await phone.waitFrames(page, 5);
+    await page.context.close();
+  });
+});
+
+describe('offline', () => {
+  test('after the first visit the page starts with the server stopped', async () => {
+    const own = await phone.serve();
+    const page = await freshPage();
+    await phone.open(page, own.url);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready,
+      { timeout: 15000 });
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => nevoria.prefetched, { timeout: 30000 });
+    await phone.stop(own.server);
+    page.problems.length = 0;
+    await page.reload();
+    await phone.firstFrame(page);
+    assert.equal(await phone.scene(page), 'rInicio');
+    await phone.waitFrames(page, 5);
+    assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 });
+    await page.context.close();
+  });
+});

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# make web: the browser build in BUILD_WEB (build-web/ by default), static
+# files only: the page, nevoria.js and nevoria.wasm, the start files, the
+# art, the sounds (Ogg and an MP3 for browsers without Ogg), the fonts, the
+# icons, the web app manifest and the service worker. Every text-like file
+# is also stored compressed (.br and .gz) as `make serve-web` and a real
+# host serve it. Objects go to BUILD_WEB_OBJ (BUILD_WEB-obj by default).
+#
+# Debian's emscripten brings its system libraries built (its frozen cache):
+# nothing is built into a cache and nothing is downloaded.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${BUILD_WEB:-build-web}
+obj=${BUILD_WEB_OBJ:-$out-obj}
+jobs=${JOBS:-4}
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+export EMCC_SKIP_SANITY_CHECK=1
+
+emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Os}" > "$obj.configure.log" 2>&1 ||
+  { cat "$obj.configure.log"; exit 1; }
+rm -f "$obj.configure.log"
+cmake --build "$obj" -j "$jobs"
+
+stage="$out.new"
+rm -rf "$stage"
+mkdir -p "$stage/assets/sounds" "$stage/images" "$stage/sounds" "$stage/fonts" "$stage/icons"
+page=runtime/backend/web/page
+cp "$page/index.html" "$page/page.js" "$page/page.css" "$page/manifest.webmanifest" "$stage/"
+cp "$obj/nevoria.js" "$obj/nevoria.wasm" "$stage/"
+
+# The start files, and the art list in the manifest's order (scene by scene),
+# which the program reads and the page fetches in after the first frame.
+cp assets/manifest assets/fonts assets/labels "$stage/assets/"
+cp assets/sounds/index "$stage/assets/sounds/index"
+cp assets/images/*.svg "$stage/images/"
+python3 - assets/manifest assets/images > "$stage/assets/art" <<'PY'
+import os, re, sys
+manifest, folder = sys.argv[1], sys.argv[2]
+files = set(f for f in os.listdir(folder) if f.endswith('.svg'))
+seen = []
+def frames(name):
+    own = [f for f in files if re.fullmatch(re.escape(name) + r'_\d+\.svg', f)]
+    return sorted(own, key=lambda f: int(f[len(name) + 1:-4]))
+for line in open(manifest, encoding='utf-8'):
+    if not line.strip() or line.startswith('#'):
+        continue
+    name = line.split()[0]
+    for f in ([name + '.svg'] if name + '.svg' in files else []) + frames(name):
+        if f not in seen:
+            seen.append(f)
+seen += sorted(files - set(seen))
+print('\n'.join(seen))
+PY
+
+# What the first frame needs, preloaded by the page: the start files, the
+# fonts and the art the title draws at once (in either language), as the
+# native program lists it (skipped, with a line, without a native build).
+native=${NEVORIA_NATIVE:-build/nevoria}
+python3 -c '
+import json, sys
+names = ["manifest", "sounds/index", "fonts", "labels", "art"]
+print(json.dumps({n: open(sys.argv[1] + "/assets/" + n, encoding="utf-8").read() for n in names}, ensure_ascii=False))
+' "$stage" > "$stage/assets/start.json"
+preload=$(awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
+    base=$(basename "$file"); echo "<link rel=\"preload\" href=\"fonts/$base\" as=\"font\" type=\"font/${base##*.}\" crossorigin>"; done
+  if [ -x "$native" ]; then
+    for language in es en; do
+      printf 'language %s\nstart\nframes 1\ndump images\ndump layers\ndump instances\n' "$language" |
+        "$native" --headless --script - 2>/dev/null
+    done | python3 -c '
+# Each picture the first frame draws: its art file, natural size and the
+# scale it is drawn at, so the page can make it before the program asks.
+import json, re, sys
+manifest = {}
+for line in open("assets/manifest", encoding="utf-8"):
+    if line.strip() and not line.startswith("#"):
+        cells = line.split()
+        attrs = dict(c.split("=", 1) for c in cells[7:] if "=" in c)
+        manifest[cells[0]] = (float(cells[1]), float(cells[2]), int(cells[5]), attrs.get("plate", cells[0]))
+art = set(open(sys.argv[1]).read().split())
+drawn, scales = [], {}
+for line in sys.stdin:
+    w = line.split()
+    if w[0] in ("world", "overlay"):
+        drawn.append((w[3], w[4].replace("frame=", "")))
+    elif w[0] == "layer":
+        drawn.append((w[1], "0"))
+    else:
+        f = dict(c.split("=", 1) for c in w[1:] if "=" in c)
+        if f.get("image"):
+            scale = max(abs(float(f.get("xscale", 1))), abs(float(f.get("yscale", 1))))
+            scales.setdefault((f["image"], f.get("frame", "0")), scale)
+seen = []
+for name, frame in drawn:
+    if name not in manifest:
+        continue
+    width, height, frames, plate = manifest[name]
+    for f in ([plate + "_" + frame + ".svg", plate + ".svg"] if frames > 1 else [plate + ".svg", plate + "_" + frame + ".svg"]):
+        if f in art:
+            entry = ["images/" + f, width, height, scales.get((name, frame), 1)]
+            if entry not in seen:
+                seen.append(entry)
+            break
+print("<script type=\"application/json\" id=\"nevoria-first-art\">%s</script>" % json.dumps(seen))
+' "$stage/assets/art"
+  else
+    echo "web: no native program at $native: the title's art is not preloaded" >&2
+  fi)
+python3 -c 'import sys; p=sys.argv[1]; s=open(p).read(); open(p,"w").write(s.replace("<!--@PRELOAD@-->", sys.stdin.read().strip()))' \
+  "$stage/index.html" <<< "$preload"
+
+# Sounds: the Ogg files, and an MP3 of each made once (kept in the objects).
+mkdir -p "$obj/mp3"
+for ogg in assets/sounds/*.ogg; do
+  name=$(basename "$ogg" .ogg)
+  cp "$ogg" "$stage/sounds/"
+  mp3="$obj/mp3/$name.mp3"
+  if [ ! -f "$mp3" ] || [ "$ogg" -nt "$mp3" ]; then
+    oggdec -Q -o - "$ogg" | lame --quiet -V 6 - "$mp3.tmp" && mv "$mp3.tmp" "$mp3"
+  fi
+  cp "$mp3" "$stage/sounds/"
+done
+
+# Fonts: the files the fonts table names (Debian's), and the stand-in face.
+awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
+  if [ -f "$file" ]; then cp "$file" "$stage/fonts/"; else echo "web: font $file is missing" >&2; fi
+done
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$stage/fonts/"
+
+# The game's icon at the sizes a home screen asks for.
+for size in 180 192 512; do
+  rsvg-convert -w "$size" -h "$size" packaging/nevoria.svg -o "$stage/icons/icon-$size.png"
+done
+
+# The service worker: this build's version and the shell it caches.
+version=$(cd "$stage" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
+shell=$(cd "$stage" && { echo ./; echo index.html page.js page.css manifest.webmanifest nevoria.js nevoria.wasm \
+  | tr ' ' '\n'; echo assets/start.json; \
+  ls fonts/* icons/*; } | python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
+sed -e "s/@VERSION@/$version/" -e "s#@SHELL@#$shell#" "$page/sw.js" > "$stage/sw.js"
+
+# Compressed twins of everything that compresses.
+(cd "$stage" && find . -type f \( -name '*.js' -o -name '*.wasm' -o -name '*.svg' -o -name '*.html' -o -name '*.css' \
+  -o -name '*.webmanifest' -o -name '*.ttf' -o -name '*.otf' -o -path './assets/*' \) -print0 |
+  xargs -0 -P "$jobs" -n 16 sh -c 'for f; do brotli -q 11 -k -f "$f"; gzip -9 -k -n -f "$f"; done' sh)
+
+rm -rf "$out.old"
+[ -d "$out" ] && mv "$out" "$out.old"
+mv "$stage" "$out"
+rm -rf "$out.old"
+echo "web: $out/ ($(du -sh "$out" | cut -f1)); wasm $(stat -c %s "$out/nevoria.wasm") bytes, js $(stat -c %s "$out/nevoria.js") bytes"
