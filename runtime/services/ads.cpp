@@ -13,14 +13,14 @@ constexpr const char* kReady = "Ready";
 constexpr const char* kNotReady = "Not Ready";
 constexpr const char* kRewardedLoadError = "3";  // the network's "no fill"
 
+}  // namespace
+
 ServiceEvent adEvent(std::map<std::string, std::string> fields) {
   ServiceEvent e;
   e.source = ServiceEvent::Source::Ads;
   e.fields = std::move(fields);
   return e;
 }
-
-}  // namespace
 
 void FakeAds::initialise(const std::string& interstitialUnit, const std::string& appId) {
   record("initialise interstitial=" + interstitialUnit + " app=" + appId);

@@ -2,12 +2,16 @@
 // The advertising service: banner, interstitial and rewarded-video
 // placements. It answers through asynchronous key-value events.
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "runtime/services/service_event.hpp"
 
 namespace rt {
+
+/// An advertising event with these fields, as the service raises it.
+ServiceEvent adEvent(std::map<std::string, std::string> fields);
 
 class Ads {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 // The platform services the game reaches through its engine. The program
-// owns them; the headless harness and the desktop backend each fill this in.
+// owns them; the headless harness and the desktop and browser backends each
+// fill this in.
 
 #include "runtime/services/ads.hpp"
 #include "runtime/services/audio.hpp"
@@ -25,5 +26,23 @@ struct Services {
   Log* log = nullptr;
   Random* random = nullptr;
 };
+
+/// The services a program holds under these names (`store`, `clock`, `device`,
+/// `notifications`, `ads`, `scores`, `log`, `random`), with its audio: what
+/// each host hands its engine.
+template <class Program>
+Services servicesOf(Program& program, Audio& audio) {
+  Services s;
+  s.store = program.store.get();
+  s.clock = &program.clock;
+  s.device = &program.device;
+  s.notifications = program.notifications.get();
+  s.ads = &program.ads;
+  s.scores = &program.scores;
+  s.audio = &audio;
+  s.log = program.log.get();
+  s.random = &program.random;
+  return s;
+}
 
 }  // namespace rt

@@ -20,13 +20,6 @@ constexpr double kDisplayPoints = 900;
 constexpr double kBannerWidthShare = 320.0 / kDisplayPoints;
 constexpr double kBannerHeightShare = 50.0 / kDisplayPoints;
 
-ServiceEvent adEvent(std::map<std::string, std::string> fields) {
-  ServiceEvent e;
-  e.source = ServiceEvent::Source::Ads;
-  e.fields = std::move(fields);
-  return e;
-}
-
 }  // namespace
 
 DesktopAds::DesktopAds() {

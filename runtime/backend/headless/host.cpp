@@ -32,17 +32,7 @@ void HeadlessHost::setSeed(std::uint64_t seed) {
 }
 
 void HeadlessHost::makeProgram() {
-  Services s;
-  s.store = store.get();
-  s.clock = &clock;
-  s.device = &device;
-  s.notifications = notifications.get();
-  s.ads = &ads;
-  s.scores = &scores;
-  s.audio = &audio;
-  s.log = log.get();
-  s.random = &random;
-  engine_ = std::make_unique<Engine>(s, manifest_);
+  engine_ = std::make_unique<Engine>(servicesOf(*this, audio), manifest_);
   app_ = factory_(*engine_);
 }
 

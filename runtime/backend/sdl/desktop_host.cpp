@@ -36,17 +36,7 @@ DesktopHost::DesktopHost(std::filesystem::path dataDir, const std::filesystem::p
 
 void DesktopHost::makeGame(const GameFactory& factory, const Manifest& manifest) {
   manifest.setLog(log.get());
-  Services s;
-  s.store = store.get();
-  s.clock = &clock;
-  s.device = &device;
-  s.notifications = notifications.get();
-  s.ads = &ads;
-  s.scores = &scores;
-  s.audio = audio.get();
-  s.log = log.get();
-  s.random = &random;
-  engine_ = std::make_unique<Engine>(s, manifest);
+  engine_ = std::make_unique<Engine>(servicesOf(*this, *audio), manifest);
   app_ = factory(*engine_);
 }
 

@@ -64,17 +64,7 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
   const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
   random.seed((now ^ (now >> kSeedBits)) & ((std::uint64_t{1} << kSeedBits) - 1));
 
-  Services s;
-  s.store = store.get();
-  s.clock = &clock;
-  s.device = &device;
-  s.notifications = notifications.get();
-  s.ads = &ads;
-  s.scores = &scores;
-  s.audio = &audio;
-  s.log = log.get();
-  s.random = &random;
-  engine_ = std::make_unique<Engine>(s, manifest);
+  engine_ = std::make_unique<Engine>(servicesOf(*this, audio), manifest);
   app_ = factory(*engine_);
 }
 
