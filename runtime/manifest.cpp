@@ -1,22 +1,21 @@
 #include "runtime/manifest.hpp"
 
-#include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "runtime/number_text.hpp"
 #include "runtime/services/log.hpp"
+#include "runtime/text_file.hpp"
 
 namespace rt {
 
 bool Manifest::loadFile(const std::string& path, Log* log) {
-  std::ifstream in(path);
-  if (!in) {
+  const std::optional<std::string> text = readTextFile(path);
+  if (!text) {
     if (log != nullptr) log->line("manifest: cannot read " + path + "; every image is a placeholder");
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  loadText(ss.str(), log);
+  loadText(*text, log);
   return true;
 }
 

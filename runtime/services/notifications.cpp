@@ -32,7 +32,9 @@ struct Contents {
 };
 
 // One field of a line: the text with its tabs and line ends escaped.
-std::string escapeField(const std::string& text) { return escapeLine(text, true); }
+std::string escapeField(const std::string& text) {
+  return escapeLine(text, true);
+}
 
 bool unescapeField(const std::string& text, std::string& out) {
   auto read = unescapeLine(text, true);
@@ -188,7 +190,9 @@ void Notifications::answer(const std::string& type, bool ok, const std::string& 
 
 // The list lives on in memory when its file cannot be written.
 void Notifications::persist() {
-  if (!file_.empty()) writeContents(file_, pending_, nextId_);
+  if (file_.empty()) return;
+  writeContents(file_, pending_, nextId_);
+  ++writes_;
 }
 
 }  // namespace rt

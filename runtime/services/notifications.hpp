@@ -38,6 +38,10 @@ class Notifications {
   /// The answers raised since the last call, in order.
   std::vector<ServiceEvent> takeEvents();
 
+  /// How many times the pending list has been written to its file, so a
+  /// backend that keeps a copy elsewhere knows when to copy it again.
+  [[nodiscard]] int writes() const { return writes_; }
+
   /// Reads and writes the file format (one notification per line).
   static std::vector<PendingNotification> readFile(const std::filesystem::path& file);
   static bool writeFile(const std::filesystem::path& file, const std::vector<PendingNotification>& list);
@@ -50,6 +54,7 @@ class Notifications {
   std::vector<ServiceEvent> events_;
   bool failing_ = false;
   int nextId_ = 1;
+  int writes_ = 0;
 };
 
 }  // namespace rt

@@ -1,45 +1,38 @@
 #include "runtime/backend/common/font_table.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
 #include "runtime/number_text.hpp"
 #include "runtime/services/log.hpp"
+#include "runtime/text_file.hpp"
 
 namespace rt {
 
 void FontTable::loadFile(const std::filesystem::path& path, Log* log) {
   log_ = log;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = readTextFile(path);
+  if (!text) {
     if (log != nullptr) log->line("fonts: cannot read " + path.string() + "; every text is in DejaVu Sans");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  loadText(text.str(), log);
+  loadText(*text, log);
 }
 
 void FontTable::loadText(const std::string& text, Log* log) {
   log_ = log;
-  std::istringstream in(text);
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == '#') continue;
+  forEachTableLine(text, [&](int number, const std::string& line) {
     const std::size_t first = line.find('\t');
     const std::size_t second = first == std::string::npos ? first : line.find('\t', first + 1);
     std::optional<double> size;
     if (second != std::string::npos) size = parseNumber(line.substr(second + 1));
     if (second == std::string::npos || first == 0 || !size || *size < 1) {
       if (log != nullptr) log->line("fonts: line " + std::to_string(number) + " skipped: " + line);
-      continue;
+      return;
     }
     faces_[line.substr(0, first)] =
         FontFace{line.substr(first + 1, second - first - 1), static_cast<int>(*size)};
-  }
+  });
 }
 
 FontFace FontTable::face(const std::string& name) const {

@@ -1,9 +1,9 @@
 #include "runtime/backend/common/label_table.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "runtime/services/log.hpp"
+#include "runtime/text_file.hpp"
 
 namespace rt {
 
@@ -48,24 +48,17 @@ bool parseColour(const std::string& text, Colour& out) {
 }
 
 void LabelTable::loadFile(const std::filesystem::path& path, Log* log) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  const std::optional<std::string> text = readTextFile(path);
+  if (!text) {
     if (log != nullptr)
       log->line("labels: cannot read " + path.string() + "; images with words show their plates only");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  loadText(text.str(), log);
+  loadText(*text, log);
 }
 
 void LabelTable::loadText(const std::string& text, Log* log) {
-  std::istringstream in(text);
-  int number = 0;
-  for (std::string line; std::getline(in, line);) {
-    ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.empty() || line.front() == '#') continue;
+  forEachTableLine(text, [&](int number, const std::string& line) {
     std::vector<std::string> fields;
     std::size_t start = 0;
     for (int i = 0; i < 3; ++i) {
@@ -78,12 +71,12 @@ void LabelTable::loadText(const std::string& text, Log* log) {
     if (fields.size() != 3 || fields[0].empty() || fields[1].empty() ||
         !parseColour(fields[2], label.colour)) {
       if (log != nullptr) log->line("labels: line " + std::to_string(number) + " skipped: " + line);
-      continue;
+      return;
     }
     label.font = fields[1];
     label.text = unescapeBreaks(line.substr(start));
     labels_[fields[0]] = std::move(label);
-  }
+  });
 }
 
 const Label* LabelTable::find(const std::string& image) const {

@@ -1,7 +1,6 @@
 #include "runtime/backend/web/web_host.hpp"
 
 #include <chrono>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <utility>
@@ -9,6 +8,7 @@
 
 #include "runtime/backend/headless/script.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
+#include "runtime/text_file.hpp"
 
 namespace rt {
 
@@ -23,13 +23,6 @@ std::string pageLanguage() {
 }
 
 }  // namespace
-
-std::string readTextFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
                  const std::filesystem::path& soundIndex)
@@ -56,7 +49,6 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
     return true;
   });
   notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
-  notificationsKept_ = readTextFile(dataDir_ / "notifications.txt");
   device.language = pageLanguage();
   bool failing = false;
   const std::string adsMode = web::queryValue("ads", &failing);
@@ -82,9 +74,10 @@ bool WebHost::copyToPage(const char* key, const std::string& text) const {
 }
 
 void WebHost::keepNotifications() {
-  std::string now = readTextFile(dataDir_ / "notifications.txt");
-  if (now == notificationsKept_) return;
-  if (copyToPage(kNotificationsKey, now)) notificationsKept_ = std::move(now);
+  const int writes = notifications->writes();
+  if (writes == notificationsCopied_) return;
+  if (copyToPage(kNotificationsKey, readTextFile(dataDir_ / "notifications.txt").value_or("")))
+    notificationsCopied_ = writes;
 }
 
 std::string WebHost::dump(const std::string& what) {

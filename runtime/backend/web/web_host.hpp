@@ -44,7 +44,7 @@ class WebHost {
   [[nodiscard]] App& app() { return *app_; }
   [[nodiscard]] const std::filesystem::path& dataDir() const { return dataDir_; }
   /// After each frame: copies the pending notifications to the page's
-  /// storage when they changed.
+  /// storage when they were written since the last copy.
   void keepNotifications();
   /// Prints a `dump` line's answer, as a script's `dump` does.
   std::string dump(const std::string& what);
@@ -65,12 +65,9 @@ class WebHost {
 
   std::filesystem::path dataDir_;
   bool pageStorage_ = true;
-  std::string notificationsKept_;
+  int notificationsCopied_ = 0;  // the notifications' writes copied to the page
   std::unique_ptr<Engine> engine_;
   std::unique_ptr<App> app_;
 };
-
-/// A whole file of the module's file system ("" when it is not there).
-std::string readTextFile(const std::filesystem::path& file);
 
 }  // namespace rt

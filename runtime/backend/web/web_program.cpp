@@ -1,10 +1,9 @@
 #include "runtime/backend/web/web_program.hpp"
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 
 #include "runtime/backend/web/web_bridge.hpp"
+#include "runtime/text_file.hpp"
 
 namespace rt {
 
@@ -27,7 +26,7 @@ WebProgram::WebProgram(WebHost& host, const std::filesystem::path& assetDir)
       fonts_(FontTable::read(assetDir / "fonts", host.log.get())),
       labels_(LabelTable::read(assetDir / "labels", host.log.get())),
       texts_(fonts_),
-      images_(readTextFile(assetDir / "art"), labels_, texts_, host.log.get()),
+      images_(readTextFile(assetDir / "art").value_or(""), labels_, texts_, host.log.get()),
       canvas_(images_, texts_) {}
 
 bool WebProgram::start(const std::string& scene, std::string& error) {
