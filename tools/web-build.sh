@@ -33,6 +33,22 @@ cp "$obj/nevoria.js" "$obj/nevoria.wasm" "$stage/"
 cp assets/manifest assets/fonts assets/labels "$stage/assets/"
 cp assets/sounds/index "$stage/assets/sounds/index"
 cp assets/images/*.svg "$stage/images/"
+
+# A raster copy of every picture (WebP at raster_scale times its own size,
+# a phone's whole screen at ratio 3), which the page decodes off its own
+# thread; made once and kept in the objects. A page drawing bigger than
+# that (a large desktop window) uses the SVG.
+raster_scale=2.5
+mkdir -p "$obj/raster"
+ls assets/images/*.svg | while read -r svg; do
+  webp="$obj/raster/$(basename "$svg" .svg).webp"
+  if [ ! -f "$webp" ] || [ "$svg" -nt "$webp" ]; then echo "$svg"; fi
+done | xargs -r -P "$jobs" -n 8 sh -c 'dir=$0 scale=$1; shift; for svg; do
+    webp="$dir/$(basename "$svg" .svg).webp"
+    rsvg-convert -z "$scale" "$svg" -o "$webp.png" && cwebp -quiet -q 85 -alpha_q 90 -m 4 "$webp.png" -o "$webp.tmp" &&
+      mv "$webp.tmp" "$webp" && rm -f "$webp.png" || { echo "web: $svg has no raster copy" >&2; rm -f "$webp.png"; }
+  done' "$obj/raster" "$raster_scale"
+for svg in assets/images/*.svg; do cp "$obj/raster/$(basename "$svg" .svg).webp" "$stage/images/" 2>/dev/null || true; done
 python3 - assets/manifest assets/images > "$stage/assets/art" <<'PY'
 import os, re, sys
 manifest, folder = sys.argv[1], sys.argv[2]
@@ -61,7 +77,8 @@ import json, sys
 names = ["manifest", "sounds/index", "fonts", "labels", "art"]
 print(json.dumps({n: open(sys.argv[1] + "/assets/" + n, encoding="utf-8").read() for n in names}, ensure_ascii=False))
 ' "$stage" > "$stage/assets/start.json"
-preload=$(awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
+preload=$(echo "<meta name=\"nevoria-raster-scale\" content=\"$raster_scale\">"
+  awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
     base=$(basename "$file"); echo "<link rel=\"preload\" href=\"fonts/$base\" as=\"font\" type=\"font/${base##*.}\" crossorigin>"; done
   if [ -x "$native" ]; then
     for language in es en; do

@@ -160,12 +160,12 @@ async function load(browser, config, url) {
   try {
     await page.goto(url, {waitUntil: 'domcontentloaded'});
     await firstFrame(page);
-    return await page.evaluate(() => {
+    return await page.evaluate(async () => {
       const mark = performance.getEntriesByName('nevoria:first-frame')[0].startTime;
-      const entries =
-          [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
-      // Bytes of every response that had come whole by the mark, as sent
-      // (compressed bodies; headers are not in these figures).
+      // Bytes of every response that had come whole by the mark, the page's
+      // and its drawing worker's, as sent (compressed bodies; headers are
+      // not in these figures).
+      const entries = [...performance.getEntriesByType('navigation'), ...await nevoria.resources()];
       const bytes =
           entries.filter((e) => e.responseEnd <= mark).reduce((n, e) => n + (e.encodedBodySize || 0), 0);
       return {ms: mark, bytes};

@@ -8,8 +8,8 @@
 EM_JS(void, nv_present, (const float* commands, int count), {
   Module.page.present(HEAPF32.subarray(commands >> 2, (commands >> 2) + count));
 });
-EM_JS(void, nv_make_image, (int id, const char* url, int w, int h, const char* words), {
-  Module.page.images.make(id, UTF8ToString(url), w, h, UTF8ToString(words));
+EM_JS(void, nv_make_image, (int id, const char* url, int w, int h, double scale, const char* words), {
+  Module.page.images.make(id, UTF8ToString(url), w, h, scale, UTF8ToString(words));
 });
 EM_JS(void, nv_drop_image, (int id), { Module.page.images.drop(id); });
 EM_JS(int, nv_images_pending, (), { return Module.page.images.pending(); });
@@ -60,8 +60,8 @@ std::string takeJsString(char* text, bool* present = nullptr) {
 void present(const float* commands, int count) {
   nv_present(commands, count);
 }
-void makeImage(int id, const std::string& url, int width, int height, const std::string& words) {
-  nv_make_image(id, url.c_str(), width, height, words.c_str());
+void makeImage(int id, const std::string& url, int width, int height, double scale, const std::string& words) {
+  nv_make_image(id, url.c_str(), width, height, scale, words.c_str());
 }
 void dropImage(int id) {
   nv_drop_image(id);

@@ -10,9 +10,10 @@ namespace rt::web {
 
 /// Hands the page one frame's drawing commands (floats, see WebCanvas).
 void present(const float* commands, int count);
-/// Makes picture `id`: the SVG at `url` (empty: a placeholder) drawn at
-/// w × h pixels, then the words of `words` (see WebImages) over it.
-void makeImage(int id, const std::string& url, int width, int height, const std::string& words);
+/// Makes picture `id`: the art at `url` (an SVG; empty: a placeholder)
+/// drawn at w × h pixels, `scale` times its own size, then the words of
+/// `words` (see WebImages) over it.
+void makeImage(int id, const std::string& url, int width, int height, double scale, const std::string& words);
 void dropImage(int id);
 /// Pictures asked for and not yet made (or failed).
 int imagesPending();

@@ -82,7 +82,7 @@ int WebImages::get(const ImageInfo& image, int frame, double scale) {
     recipe = words(image, w, h, s);
   }
   const int id = nextId_++;
-  web::makeImage(id, file.empty() ? std::string() : kImageFolder + file, w, h, recipe);
+  web::makeImage(id, file.empty() ? std::string() : kImageFolder + file, w, h, s, recipe);
   const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * kBytesPerPixel;
   entries_.emplace(std::move(key), Entry{id, bytes, frame_});
   bytes_ += bytes;

@@ -73,6 +73,7 @@
     },
     load(family, url) {
       if (!this.faces.has(family)) {
+        screen.font(family, url);
         const face = new FontFace(family, 'url(' + url + ')');
         this.faces.set(family, face.load().then((f) => {
           document.fonts.add(f);
@@ -181,8 +182,119 @@
     return [Math.max(1, Math.round(width * s)), Math.max(1, Math.round(height * s))];
   }
 
+  // The build's raster copy of each picture (WebP at RASTER_SCALE times its
+  // own size): decoded off the page's thread, where the drawing worker
+  // makes it. A picture drawn bigger than the copy allows comes from the SVG:
+  // the program asks at its scale bucket's scale, up to a quarter octave
+  // (1.19) above the drawn one, so a copy is never stretched beyond 1.25.
+  const RASTER_SCALE = Number(document.querySelector('meta[name=nevoria-raster-scale]')?.content) || 0;
+  const RASTER_STRETCH = 1.5;
+  const rasterOf = (url, scale) =>
+    url && url.endsWith('.svg') && scale <= RASTER_SCALE * RASTER_STRETCH ? url.slice(0, -4) + '.webp' : '';
+
+  // A picture's words (and a placeholder's box) drawn over it, from the
+  // recipe the program wrote (see web_images.cpp). `ready(family)` settles
+  // once the family can be drawn. Self-contained: it also runs in the
+  // drawing worker.
+  async function composeWords(g, w, h, words, ready) {
+    let lines = words ? words.split('\n').filter((l) => l.length > 0) : [];
+    if (lines.length > 0 && lines[0].startsWith('box\t')) {
+      const [, tint, alpha, edge, ink] = lines[0].split('\t');
+      const e = Number(edge);
+      g.fillStyle = ink;
+      g.fillRect(0, 0, w, h);
+      g.clearRect(e, e, w - 2 * e, h - 2 * e);
+      g.globalAlpha = Number(alpha) / 255;
+      g.fillStyle = tint;
+      g.fillRect(e, e, w - 2 * e, h - 2 * e);
+      g.globalAlpha = 1;
+      lines = lines.slice(1);
+    }
+    if (lines.length === 0) return;
+    const [family, px, colour] = lines[0].split('\t');
+    await ready(family);
+    g.font = Number(px) + 'px "' + family + '"';
+    const m = g.measureText('Hg');
+    const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : Number(px) * 0.8;
+    g.fillStyle = colour;
+    g.textBaseline = 'alphabetic';
+    for (const line of lines.slice(1)) {
+      const [x, y, ...rest] = line.split('\t');
+      g.fillText(rest.join('\t'), Number(x), Number(y) + ascent);
+    }
+  }
+
+  // Pictures made from the raster copies: fetched, decoded and scaled by
+  // the browser off the thread that asks (createImageBitmap), then the
+  // words composed on them. Self-contained: it runs in the drawing worker,
+  // or on the page when there is none.
+  function makeRasterMaker(base, ready, compose) {
+    const files = new Map(); // url -> the file's blob, once fetched
+    const ahead = new Map(); // "url wxh" -> a picture made before it was asked for
+    const blobOf = (url) => {
+      if (!files.has(url)) {
+        files.set(url, fetch(new URL(url, base)).then((r) => {
+          if (!r.ok) throw new Error(url + ': ' + r.status + ' ' + r.statusText);
+          return r.blob();
+        }));
+        files.get(url).catch(() => files.delete(url));
+      }
+      return files.get(url);
+    };
+    async function scaled(url, w, h) {
+      const blob = await blobOf(url);
+      const bitmap = await createImageBitmap(blob, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' });
+      if (bitmap.width === w && bitmap.height === h) return bitmap;
+      // A browser that does not scale while decoding: scaled here.
+      const c = new OffscreenCanvas(w, h);
+      const g = c.getContext('2d');
+      g.imageSmoothingQuality = 'high';
+      g.drawImage(bitmap, 0, 0, w, h);
+      bitmap.close();
+      return c.transferToImageBitmap();
+    }
+    return {
+      ahead(url, w, h) {
+        const key = url + ' ' + w + 'x' + h;
+        if (!ahead.has(key)) {
+          const made = scaled(url, w, h);
+          made.catch(() => {});
+          ahead.set(key, made);
+        }
+      },
+      async make(url, w, h, words) {
+        const key = url + ' ' + w + 'x' + h;
+        const made = ahead.get(key) || scaled(url, w, h);
+        ahead.delete(key);
+        const bitmap = await made;
+        if (!words) return bitmap;
+        const c = new OffscreenCanvas(w, h);
+        const g = c.getContext('2d');
+        g.drawImage(bitmap, 0, 0);
+        bitmap.close();
+        await compose(g, w, h, words, ready);
+        return c.transferToImageBitmap();
+      },
+      // The files later scenes need, a few at a time, so that they (and a
+      // visit without the network) find them at hand.
+      async prefetch(urls) {
+        let next = 0;
+        const one = async () => {
+          while (next < urls.length) {
+            const url = urls[next++];
+            try { await fetch(new URL(url, base)); } catch (e) { /* offline: fetched when needed */ }
+          }
+        };
+        await Promise.all(Array.from({ length: 4 }, one));
+      },
+    };
+  }
+
+  const fontReady = (family) => (fonts.ready(family) ? Promise.resolve() : fonts.load(STAND_IN, STAND_IN_FILE));
+
   const images = {
     bitmaps: new Map(),
+    asked: new Set(), // pictures asked for and not dropped
     svgs: new Map(), // url -> decoded image promise
     made: new Map(), // "url wxh" -> the art drawn at that size, made ahead
     waiting: 0,
@@ -195,6 +307,11 @@
       const view = Math.min(canvas.clientWidth * ratio / 900, canvas.clientHeight * ratio / 506);
       for (const [url, width, height, scale] of JSON.parse(list.textContent)) {
         const [w, h] = bucketSize(width, height, view * scale);
+        const raster = rasterOf(url, view * scale);
+        if (raster) {
+          screen.ahead(raster, w, h);
+          continue;
+        }
         const key = url + ' ' + w + 'x' + h;
         if (this.made.has(key)) continue;
         this.made.set(key, this.svg(url).then((img) => {
@@ -219,6 +336,7 @@
       }
       return this.svgs.get(url);
     },
+    // The picture drawn here from its SVG (or as a placeholder box).
     async build(url, w, h, words) {
       // The art made ahead at this size is taken as it is (once).
       const key = url + ' ' + w + 'x' + h;
@@ -228,54 +346,52 @@
         picture = newCanvas(w, h);
         if (url) picture.getContext('2d').drawImage(await this.svg(url), 0, 0, w, h);
       }
-      const g = picture.getContext('2d');
-      let lines = words ? words.split('\n').filter((l) => l.length > 0) : [];
-      if (lines.length > 0 && lines[0].startsWith('box\t')) {
-        const [, tint, alpha, edge, ink] = lines[0].split('\t');
-        const e = Number(edge);
-        g.fillStyle = ink;
-        g.fillRect(0, 0, w, h);
-        g.clearRect(e, e, w - 2 * e, h - 2 * e);
-        g.globalAlpha = Number(alpha) / 255;
-        g.fillStyle = tint;
-        g.fillRect(e, e, w - 2 * e, h - 2 * e);
-        g.globalAlpha = 1;
-        lines = lines.slice(1);
-      }
-      if (lines.length > 0) {
-        const [family, px, colour] = lines[0].split('\t');
-        if (!fonts.ready(family)) await fonts.load(STAND_IN, STAND_IN_FILE);
-        const m = metrics(family, Number(px));
-        g.font = fontOf(family, Number(px));
-        g.fillStyle = colour;
-        g.textBaseline = 'alphabetic';
-        for (const line of lines.slice(1)) {
-          const [x, y, ...rest] = line.split('\t');
-          g.fillText(rest.join('\t'), Number(x), Number(y) + m.ascent);
-        }
-      }
+      await composeWords(picture.getContext('2d'), w, h, words, fontReady);
       if (picture.transferToImageBitmap) return picture.transferToImageBitmap();
       return typeof createImageBitmap === 'function' ? createImageBitmap(picture) : picture;
     },
-    make(id, url, w, h, words) {
+    make(id, url, w, h, scale, words) {
       this.waiting++;
-      this.build(url, w, h, words).then((bitmap) => {
-        if (this.bitmaps.has(id)) this.bitmaps.get(id).close?.();
-        if (screen.worker) {
-          screen.picture(id, bitmap);
-          this.bitmaps.set(id, true); // drawn by the worker
-        } else {
-          this.bitmaps.set(id, bitmap);
-        }
+      this.asked.add(id);
+      const raster = rasterOf(url, scale);
+      const fromSvg = () => this.build(url, w, h, words).then((b) => this.place(id, b));
+      let made;
+      if (raster) {
+        made = screen.make(id, raster, w, h, words).catch(fromSvg);
+      } else if (url && RASTER_SCALE) {
+        // Without the network an SVG never fetched still has its copy.
+        made = fromSvg().catch((e) => screen.make(id, rasterOf(url, 0), w, h, words).catch(() => { throw e; }));
+      } else {
+        made = fromSvg();
+      }
+      made.then(() => {
+        if (this.asked.has(id) && !this.bitmaps.has(id)) this.bitmaps.set(id, true); // drawn by the worker
       }, (e) => {
         this.failed.push(url);
         console.warn('nevoria: picture ' + id + ' (' + url + ') is not drawn: ' + e.message);
       }).finally(() => { this.waiting--; });
     },
+    // A picture made on the page goes to whoever draws (unless it was
+    // dropped while it was being made).
+    place(id, bitmap) {
+      if (!this.asked.has(id)) {
+        bitmap.close?.();
+        return;
+      }
+      const old = this.bitmaps.get(id);
+      if (old && old !== true) old.close?.();
+      if (screen.worker) {
+        screen.picture(id, bitmap);
+        this.bitmaps.set(id, true); // drawn by the worker
+      } else {
+        this.bitmaps.set(id, bitmap);
+      }
+    },
     drop(id) {
+      this.asked.delete(id);
       const b = this.bitmaps.get(id);
       if (b && b.close) b.close();
-      if (this.bitmaps.delete(id)) screen.picture(id, null);
+      if (this.bitmaps.delete(id) || screen.worker) screen.picture(id, null);
     },
   };
 
@@ -435,23 +551,59 @@
   }
 
   // The drawing worker: the canvas handed over (transferControlToOffscreen),
-  // so putting each frame on screen costs the page's own thread nothing;
-  // the pictures and texts are sent to it as they are made.
+  // so putting each frame on screen costs the page's own thread nothing.
+  // It makes the pictures from their raster copies itself (words too, where
+  // a worker has fonts); pictures made on the page and texts are sent to it.
   function drawingWorker() {
     const pictures = new Map(), texts = new Map(), undrawn = { images: 0, texts: 0 };
-    let draw = null, canvas = null;
+    const wanted = new Set(); // pictures asked for and not dropped
+    const families = new Map(); // family -> its face's load
+    let draw = null, canvas = null, maker = null, standIn = null;
+    const hasFonts = typeof FontFace === 'function' && !!self.fonts;
+    const loadFont = (family, url) => {
+      if (!families.has(family)) {
+        const face = new FontFace(family, 'url(' + url + ')');
+        families.set(family, face.load().then((f) => { self.fonts.add(f); }, () => {}));
+      }
+      return families.get(family);
+    };
+    const ready = (family) => families.get(family) || loadFont(standIn[0], standIn[1]);
     self.onmessage = (e) => {
       const m = e.data;
       if (m.canvas) {
         canvas = m.canvas;
         draw = makeDrawer(canvas.getContext('2d', { alpha: false }), pictures, texts, undrawn);
+        maker = makeRasterMaker(m.base, ready, composeWords);
+        standIn = m.standIn;
+        self.postMessage({ fonts: hasFonts });
       } else if (m.size) {
         if (canvas.width !== m.size[0]) canvas.width = m.size[0];
         if (canvas.height !== m.size[1]) canvas.height = m.size[1];
+      } else if (m.font) {
+        if (hasFonts) loadFont(m.font, m.url);
+      } else if (m.ahead) {
+        maker.ahead(m.ahead, m.w, m.h);
+      } else if (m.make !== undefined) {
+        const id = m.make;
+        wanted.add(id);
+        maker.make(m.url, m.w, m.h, m.words).then((bitmap) => {
+          if (wanted.has(id)) {
+            pictures.get(id)?.close?.();
+            pictures.set(id, bitmap);
+          } else {
+            bitmap.close();
+          }
+          self.postMessage({ made: id });
+        }, (error) => self.postMessage({ failed: id, error: String(error && error.message || error) }));
       } else if (m.picture !== undefined) {
         pictures.get(m.picture)?.close?.();
-        if (m.image) pictures.set(m.picture, m.image);
-        else pictures.delete(m.picture);
+        if (m.image) {
+          wanted.add(m.picture);
+          pictures.set(m.picture, m.image);
+        } else {
+          wanted.delete(m.picture);
+          pictures.delete(m.picture);
+        }
       } else if (m.text !== undefined) {
         texts.get(m.text)?.picture?.close?.();
         if (m.image) texts.set(m.text, { picture: m.image, w: m.w, h: m.h, align: m.align });
@@ -459,6 +611,12 @@
       } else if (m.frame) {
         draw(m.frame);
         self.postMessage({ undrawn });
+      } else if (m.prefetch) {
+        maker.prefetch(m.prefetch).then(() => self.postMessage({ prefetched: true }));
+      } else if (m.resources) {
+        const entries = performance.getEntriesByType('resource').map((r) =>
+          ({ name: r.name, responseEnd: r.responseEnd, encodedBodySize: r.encodedBodySize }));
+        self.postMessage({ resources: entries, origin: performance.timeOrigin });
       }
     };
   }
@@ -467,16 +625,51 @@
   const screen = (() => {
     const away = query.get('draw') !== 'page' && typeof canvas.transferControlToOffscreen === 'function' &&
       typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
+    // Pictures made on the page: without a worker, or words where the
+    // worker has no fonts.
+    let pageMaker = null;
+    const onPage = () => (pageMaker ||= makeRasterMaker(location.href, fontReady, composeWords));
     if (away) {
       try {
-        const source = makeDrawer.toString() + '\n(' + drawingWorker.toString() + ')();';
+        const source = [makeDrawer, composeWords, makeRasterMaker].map(String).join('\n') +
+          '\n(' + drawingWorker.toString() + ')();';
         const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
         const offscreen = canvas.transferControlToOffscreen();
-        worker.postMessage({ canvas: offscreen }, [offscreen]);
-        worker.onmessage = (e) => Object.assign(undrawn, e.data.undrawn);
+        worker.postMessage({ canvas: offscreen, base: location.href, standIn: [STAND_IN, new URL(STAND_IN_FILE, location.href).href] },
+          [offscreen]);
+        const asked = new Map(); // picture -> its promise's settlers
+        const answers = { prefetched: [], resources: [] }; // who waits for which answer
+        let hasFonts;
+        const workerFonts = new Promise((resolve) => { hasFonts = resolve; });
+        worker.onmessage = (e) => {
+          const m = e.data;
+          if (m.undrawn) Object.assign(undrawn, m.undrawn);
+          else if (m.fonts !== undefined) hasFonts(m.fonts);
+          else if (m.made !== undefined || m.failed !== undefined) {
+            const id = m.made !== undefined ? m.made : m.failed;
+            const settle = asked.get(id);
+            asked.delete(id);
+            if (settle) m.made !== undefined ? settle[0]() : settle[1](new Error(m.error));
+          } else if (m.prefetched || m.resources) {
+            answers[m.prefetched ? 'prefetched' : 'resources'].shift()?.(m);
+          }
+        };
+        const ask = (message, answer) => new Promise((resolve) => {
+          answers[answer].push(resolve);
+          worker.postMessage(message);
+        });
         return {
           worker: true,
           size: (w, h) => worker.postMessage({ size: [w, h] }),
+          font: (family, url) => worker.postMessage({ font: family, url: new URL(url, location.href).href }),
+          ahead: (url, w, h) => worker.postMessage({ ahead: url, w, h }),
+          make: async (id, url, w, h, words) => {
+            if (words && !await workerFonts) return onPage().make(url, w, h, words).then((b) => images.place(id, b));
+            return new Promise((resolve, reject) => {
+              asked.set(id, [resolve, reject]);
+              worker.postMessage({ make: id, url, w, h, words });
+            });
+          },
           picture: (id, image) => worker.postMessage({ picture: id, image }, image ? [image] : []),
           text: (id, t) => worker.postMessage({ text: id, image: t && t.picture, w: t && t.w, h: t && t.h,
             align: t && t.align }, t ? [t.picture] : []),
@@ -484,6 +677,10 @@
             const frame = c.slice();
             worker.postMessage({ frame }, [frame.buffer]);
           },
+          prefetch: (urls) => ask({ prefetch: urls }, 'prefetched'),
+          // The worker's own fetches, on the page's clock.
+          resources: () => ask({ resources: true }, 'resources').then((m) => m.resources.map((r) =>
+            ({ ...r, responseEnd: r.responseEnd + m.origin - performance.timeOrigin }))),
         };
       } catch (e) {
         console.warn('nevoria: drawing on the page itself (' + e + ')');
@@ -496,9 +693,14 @@
         if (canvas.width !== w) canvas.width = w;
         if (canvas.height !== h) canvas.height = h;
       },
+      font: () => {},
+      ahead: (url, w, h) => onPage().ahead(url, w, h),
+      make: (id, url, w, h, words) => onPage().make(url, w, h, words).then((b) => images.place(id, b)),
       picture: () => {},
       text: () => {},
       present: draw,
+      prefetch: (urls) => onPage().prefetch(urls),
+      resources: () => Promise.resolve([]),
     };
   })();
   let firstFrameMarked = false;
@@ -543,7 +745,7 @@
     if (automation || !Module.FS) return;
     let art = '';
     try { art = Module.FS.readFile('/assets/art', { encoding: 'utf8' }); } catch (e) { return; }
-    const urls = art.split('\n').filter((l) => l).map((f) => 'images/' + f);
+    const urls = art.split('\n').filter((l) => l).map((f) => 'images/' + (RASTER_SCALE ? rasterOf(f, 0) : f));
     try {
       const index = Module.FS.readFile('/assets/sounds/index', { encoding: 'utf8' });
       for (const line of index.split('\n')) {
@@ -552,15 +754,7 @@
       }
     } catch (e) { /* no sounds listed */ }
     urls.push(STAND_IN_FILE);
-    const AT_ONCE = 4;
-    let next = 0;
-    const worker = async () => {
-      while (next < urls.length) {
-        const url = urls[next++];
-        try { await fetch(url); } catch (e) { /* offline: fetched when needed */ }
-      }
-    };
-    await Promise.all(Array.from({ length: AT_ONCE }, worker));
+    await screen.prefetch(urls);
     window.nevoria.prefetched = true;
   }
 
@@ -708,6 +902,9 @@
     notifications: () => window.nevoria.dump('notifications') || 'no pending notifications\n',
     frames: () => Module._nv_frames(),
     failedImages: () => images.failed.slice(),
+    // Every file fetched so far, by the page and by its drawing worker.
+    resources: async () => [...performance.getEntriesByType('resource').map((r) =>
+      ({ name: r.name, responseEnd: r.responseEnd, encodedBodySize: r.encodedBodySize })), ...await screen.resources()],
     undrawn: () => ({ ...undrawn }),
     // The canvas's size in pixels, and whether a worker draws it.
     canvas: () => ({ width: canvasSize[0], height: canvasSize[1], worker: screen.worker }),
