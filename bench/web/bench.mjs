@@ -262,7 +262,8 @@ async function play(browser, config, url, run, seconds) {
         steps: m.steps,
         heap,
         wasm,
-        scene: nevoria.scene()
+        scene: nevoria.scene(),
+        instances: nevoria.dump('instances')
       };
     }, SLOT_MS);
   } finally {
@@ -294,7 +295,10 @@ async function measure(config, o, server) {
     let memory = 0;
     for (const run of Object.keys(RUNS)) {
       const r = await play(browser, config, server.url, run, o.seconds);
-      if (process.env.BENCH_DEBUG) console.log(`  (${run}: late steps at ms ${r.lateAt.join(' ')})`);
+      if (process.env.BENCH_DEBUG) {
+        console.log(`  (${run}: late steps at ms ${r.lateAt.join(' ')})`);
+        console.log(`  (${run}: ended with ${[...new Set(r.instances.split('\n').map((l) => l.split(' ')[0]))].join(' ')})`);
+      }
       const p50 = percentile(r.work, 50);
       const p95 = percentile(r.work, 95);
       const p99 = percentile(r.work, 99);

@@ -1,8 +1,11 @@
 // The web benchmark's hooks into the live game (bench/web/bench.mjs calls
 // them through the module; the player's page never does): the Xtreme run at
 // its hardest, and a guard that keeps the run going for the whole measured
-// minute by taking away what is about to hit the sleigh. The guard runs
-// before each display refresh, outside the measured work.
+// minute: it takes away what is about to hit the sleigh, and shields the
+// sleigh as a running turbo does (a touch is then no crash), since an
+// obstacle can be made and touch the sleigh within one step, where no guard
+// between steps sees it. The guard runs before each display refresh,
+// outside the measured work.
 
 #include <emscripten/emscripten.h>
 
@@ -50,11 +53,14 @@ EMSCRIPTEN_KEEPALIVE int nevoria_bench_hardest_xtreme() {
   return 1;
 }
 
-/// Removes the obstacles about to touch the Xtreme sleigh; how many it took.
+/// Shields the Xtreme sleigh and removes the obstacles about to touch it;
+/// how many it took.
 EMSCRIPTEN_KEEPALIVE int nevoria_bench_guard_xtreme() {
   rt::Engine* e = liveEngine();
   auto* sleigh = e != nullptr ? e->first<nevoria::objTrineoSantaExtremo>() : nullptr;
-  if (sleigh == nullptr || !sleigh->hasMask()) return 0;
+  if (sleigh == nullptr) return 0;
+  sleigh->turboSanta = 1;
+  if (!sleigh->hasMask()) return 0;
   rt::Box near = sleigh->mask();
   near.left -= kAheadX;
   near.right += kAheadX;

@@ -125,8 +125,33 @@
   }
 
   // ---- Texts: each made once as a small picture ------------------------------
+  // One text's picture, its lines measured on `measure` (a 2D context).
+  // Self-contained: it also runs in the drawing worker.
+  function writeText(measure, newCanvas, family, px, colour, align, text) {
+    const font = px + 'px "' + family + '"';
+    measure.font = font;
+    const m = measure.measureText('Hg');
+    const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : px * 0.8;
+    const height = ascent + (m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : px * 0.25);
+    const lines = text.split('\n');
+    const widths = lines.map((l) => measure.measureText(l).width);
+    const w = Math.max(1, Math.ceil(Math.max(...widths)));
+    const h = Math.max(1, Math.ceil(height * lines.length));
+    const picture = newCanvas(w, h);
+    const g = picture.getContext('2d');
+    g.font = font;
+    g.fillStyle = colour;
+    g.textBaseline = 'alphabetic';
+    lines.forEach((line, i) => {
+      const x = align === 1 ? (w - widths[i]) / 2 : align === 2 ? w - widths[i] : 0;
+      g.fillText(line, x, ascent + i * height);
+    });
+    return { picture: picture.transferToImageBitmap ? picture.transferToImageBitmap() : picture, w, h, align };
+  }
+
   const texts = {
     made: new Map(),
+    waiting: 0, // texts the drawing worker is still writing
     width(family, px, text) {
       measure.font = fontOf(family, px);
       return measure.measureText(text).width;
@@ -134,33 +159,19 @@
     lineHeight(family, px) {
       return metrics(family, px).height;
     },
+    // Written by the drawing worker where there is one (it costs the page's
+    // thread nothing there), else here.
     make(id, family, px, colour, align, text) {
+      if (screen.worker) {
+        this.made.set(id, true);
+        this.waiting++;
+        screen.write(id, family, px, colour, align, text).finally(() => { this.waiting--; });
+        return;
+      }
       const entry = { picture: null, w: 0, h: 0, align };
       this.made.set(id, entry);
       const render = () => {
-        if (this.made.get(id) !== entry) return;
-        const lines = text.split('\n');
-        const m = metrics(family, px);
-        measure.font = fontOf(family, px);
-        const widths = lines.map((l) => measure.measureText(l).width);
-        const w = Math.max(1, Math.ceil(Math.max(...widths)));
-        const h = Math.max(1, Math.ceil(m.height * lines.length));
-        const picture = newCanvas(w, h);
-        const g = picture.getContext('2d');
-        g.font = fontOf(family, px);
-        g.fillStyle = colour;
-        g.textBaseline = 'alphabetic';
-        lines.forEach((line, i) => {
-          const x = align === 1 ? (w - widths[i]) / 2 : align === 2 ? w - widths[i] : 0;
-          g.fillText(line, x, m.ascent + i * m.height);
-        });
-        entry.picture = picture.transferToImageBitmap ? picture.transferToImageBitmap() : picture;
-        entry.w = w;
-        entry.h = h;
-        if (screen.worker) {
-          screen.text(id, entry);
-          entry.picture = true; // drawn by the worker
-        }
+        if (this.made.get(id) === entry) this.made.set(id, writeText(measure, newCanvas, family, px, colour, align, text));
       };
       if (fonts.ready(family)) render();
       else fonts.load(STAND_IN, STAND_IN_FILE).then(render);
@@ -321,8 +332,9 @@
         }).catch(() => null));
       }
     },
+    // Pictures (and texts) still being made.
     pending() {
-      return this.waiting;
+      return this.waiting + texts.waiting;
     },
     svg(url) {
       if (!this.svgs.has(url)) {
@@ -557,6 +569,8 @@
   function drawingWorker() {
     const pictures = new Map(), texts = new Map(), undrawn = { images: 0, texts: 0 };
     const wanted = new Set(); // pictures asked for and not dropped
+    const writing = new Set(); // texts being written, not dropped
+    const measure = new OffscreenCanvas(1, 1).getContext('2d');
     const families = new Map(); // family -> its face's load
     let draw = null, canvas = null, maker = null, standIn = null;
     const hasFonts = typeof FontFace === 'function' && !!self.fonts;
@@ -604,10 +618,18 @@
           wanted.delete(m.picture);
           pictures.delete(m.picture);
         }
+      } else if (m.write !== undefined) {
+        const id = m.write;
+        writing.add(id);
+        ready(m.family).then(() => {
+          if (writing.delete(id)) texts.set(id, writeText(measure, (w, h) => new OffscreenCanvas(w, h), m.family, m.px,
+            m.colour, m.align, m.text));
+          self.postMessage({ written: id });
+        });
       } else if (m.text !== undefined) {
+        writing.delete(m.text);
         texts.get(m.text)?.picture?.close?.();
-        if (m.image) texts.set(m.text, { picture: m.image, w: m.w, h: m.h, align: m.align });
-        else texts.delete(m.text);
+        texts.delete(m.text);
       } else if (m.frame) {
         draw(m.frame);
         self.postMessage({ undrawn });
@@ -631,19 +653,24 @@
     const onPage = () => (pageMaker ||= makeRasterMaker(location.href, fontReady, composeWords));
     if (away) {
       try {
-        const source = [makeDrawer, composeWords, makeRasterMaker].map(String).join('\n') +
+        const source = [makeDrawer, composeWords, makeRasterMaker, writeText].map(String).join('\n') +
           '\n(' + drawingWorker.toString() + ')();';
         const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
         const offscreen = canvas.transferControlToOffscreen();
         worker.postMessage({ canvas: offscreen, base: location.href, standIn: [STAND_IN, new URL(STAND_IN_FILE, location.href).href] },
           [offscreen]);
         const asked = new Map(); // picture -> its promise's settlers
+        const written = new Map(); // text -> its promise's settler
         const answers = { prefetched: [], resources: [] }; // who waits for which answer
         let hasFonts;
         const workerFonts = new Promise((resolve) => { hasFonts = resolve; });
         worker.onmessage = (e) => {
           const m = e.data;
           if (m.undrawn) Object.assign(undrawn, m.undrawn);
+          else if (m.written !== undefined) {
+            written.get(m.written)?.();
+            written.delete(m.written);
+          }
           else if (m.fonts !== undefined) hasFonts(m.fonts);
           else if (m.made !== undefined || m.failed !== undefined) {
             const id = m.made !== undefined ? m.made : m.failed;
@@ -671,8 +698,11 @@
             });
           },
           picture: (id, image) => worker.postMessage({ picture: id, image }, image ? [image] : []),
-          text: (id, t) => worker.postMessage({ text: id, image: t && t.picture, w: t && t.w, h: t && t.h,
-            align: t && t.align }, t ? [t.picture] : []),
+          write: (id, family, px, colour, align, text) => new Promise((resolve) => {
+            written.set(id, resolve);
+            worker.postMessage({ write: id, family, px, colour, align, text });
+          }),
+          text: (id) => worker.postMessage({ text: id }),
           present: (c) => {
             const frame = c.slice();
             worker.postMessage({ frame }, [frame.buffer]);
