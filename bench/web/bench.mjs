@@ -185,6 +185,7 @@ function phoneScreen() {
 // A pointer on the game's overlay point (x, y), as the page's touch
 // handlers hand it on (canvas pixels through the letterbox).
 function pointerScript() {
+  window.__hands = {racing: false};
   window.__touch = (kind, id, x, y) => {
     const c = document.querySelector('canvas');
     const s = Math.min(c.width / 900, c.height / 506);
@@ -192,37 +193,70 @@ function pointerScript() {
   };
 }
 
-// What the players' hands do in each run.
+// What the players' hands do in each run: `prepare` before the meter is on
+// (finding where to tap costs the page some work of its own), `begin` once
+// it is on, `during` every second after that.
 const RUNS = {
   race: {
     scene: 'rCarreras',
-    // The OK, then the stick held forward and a turbo tap every second.
+    // The OK, then the stick held forward and a turbo tap every second; a
+    // race lasts about 16 s, so when it is over the player races again
+    // (retry, OK, the stick again), as long as the minute lasts.
+    async prepare(page) {
+      this.ok = await screenPoint(page, 'objEntendidoCarreras');
+      this.retry = null;
+    },
     async begin(page) {
-      const ok = await screenPoint(page, 'objEntendidoCarreras');
-      await page.touchscreen.tap(ok.x, ok.y);
       await page.evaluate(() => {
-        setTimeout(() => {
-          __touch(0, 0, 130, 410);
-          __touch(1, 0, 164, 360);
-          let n = 0;
-          setInterval(() => {
-            __touch(n % 2 ? 2 : 0, 1, 800, 365);
-            n += 1;
-          }, 500);
-        }, 300);
+        __hands.turbo = 0;
+        setInterval(() => {
+          if (!__hands.racing) return;
+          __touch(__hands.turbo % 2 ? 2 : 0, 1, 800, 365);
+          __hands.turbo += 1;
+        }, 500);
       });
+      await startRace(page, this.ok);
+    },
+    async during(page) {
+      const over = await page.evaluate(() => /^objReiniciar /m.test(nevoria.dump('instances')));
+      if (!over) return;
+      await page.evaluate(() => {
+        __hands.racing = false;
+        __touch(2, 0, 164, 360);
+        if (__hands.turbo % 2) __touch(2, 1, 800, 365);
+        __hands.turbo = 0;
+      });
+      // The panel and the OK stand where they stood the first time.
+      this.retry ||= await screenPoint(page, 'objReiniciar');
+      await page.touchscreen.tap(this.retry.x, this.retry.y);
+      await page.waitForFunction(() => /^objEntendidoCarreras /m.test(nevoria.dump('instances')), {polling: 200});
+      await startRace(page, this.ok);
     },
   },
   xtreme: {
     scene: 'rTrineoExtremo',
+    async prepare() {},
     async begin(page) {
       await page.evaluate(() => {
         Module._nevoria_bench_hardest_xtreme();
         __meter.before = () => Module._nevoria_bench_guard_xtreme();
       });
     },
+    async during() {},
   },
 };
+
+// The race's OK tapped, then the stick held forward.
+async function startRace(page, ok) {
+  await page.touchscreen.tap(ok.x, ok.y);
+  await page.evaluate(() => new Promise((done) => setTimeout(() => {
+    __touch(0, 0, 130, 410);
+    __touch(1, 0, 164, 360);
+    __hands.racing = true;
+    __hands.races = (__hands.races || 0) + 1;
+    done();
+  }, 300)));
+}
 
 async function play(browser, config, url, run, seconds) {
   const {context, page} = await newPage(browser, config);
@@ -233,6 +267,8 @@ async function play(browser, config, url, run, seconds) {
     await page.goto(`${url}index.html?scene=${RUNS[run].scene}`, {waitUntil: 'domcontentloaded'});
     await firstFrame(page);
     await page.evaluate(() => new Promise((ok) => setTimeout(ok, 500)));
+    await RUNS[run].prepare(page);
+    await page.evaluate(() => new Promise((ok) => setTimeout(ok, 200)));
     await page.evaluate(() => {
       // The drawing calls' share of the work, timed apart.
       const present = Module.page.present;
@@ -243,8 +279,12 @@ async function play(browser, config, url, run, seconds) {
       };
       __meter.on = true;
     });
+    const end = Date.now() + seconds * 1000;
     await RUNS[run].begin(page);
-    await page.evaluate((ms) => new Promise((ok) => setTimeout(ok, ms)), seconds * 1000);
+    while (Date.now() < end) {
+      await page.evaluate((ms) => new Promise((ok) => setTimeout(ok, ms)), Math.min(1000, end - Date.now()));
+      if (Date.now() < end) await RUNS[run].during(page);
+    }
     return await page.evaluate((slot) => {
       const m = __meter;
       m.on = false;
@@ -263,7 +303,8 @@ async function play(browser, config, url, run, seconds) {
         heap,
         wasm,
         scene: nevoria.scene(),
-        instances: nevoria.dump('instances')
+        instances: nevoria.dump('instances'),
+        races: window.__hands.races
       };
     }, SLOT_MS);
   } finally {
@@ -307,7 +348,8 @@ async function measure(config, o, server) {
       out.push(`  ${(run + ' of which drawing').padEnd(34)}p50 ${ms(percentile(r.draw, 50))}  p95 ${
           ms(percentile(r.draw, 95))}  p99 ${ms(percentile(r.draw, 99))}`);
       out.push(`  ${(run + ' late frames').padEnd(34)}${String(r.late).padEnd(12)} (target 0 at 4x: ${
-          verdict(config, r.late <= TARGETS.late)}; ended in ${r.scene}, canvas ${r.canvas})`);
+          verdict(config, r.late <= TARGETS.late)}; ${r.races ? `${r.races} races, ` : ''}ended in ${r.scene}, canvas ${
+          r.canvas})`);
       memory = r.heap == null ? r.wasm : r.heap + r.wasm;
       out.push(`  ${(run + ' page memory').padEnd(34)}${mb(memory).padEnd(12)} (JS heap ${
           mb(r.heap)} + wasm ${mb(r.wasm)}; target <= 100 MB: ${mark(memory <= TARGETS.memory)})`);

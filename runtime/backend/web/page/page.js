@@ -410,6 +410,8 @@
   // ---- Sound: heard once the first touch unlocks it ---------------------------
   const sound = {
     context: null,
+    prepared: false,
+    unlocked: false,
     ext: (() => {
       const probe = document.createElement('audio');
       return probe.canPlayType && probe.canPlayType('audio/ogg; codecs="vorbis"') ? 'ogg' : 'mp3';
@@ -418,18 +420,37 @@
     voices: new Map(), // name -> { loop, start, tick, source }
     tick: 0,
     paused: false,
-    unlock() {
-      if (this.context) {
-        if (!this.paused && this.context.state === 'suspended') this.context.resume();
-        return;
-      }
+    // The context is made as soon as the first frame is up: making one
+    // opens the audio device, a long wait that the first touch, in the
+    // middle of play, should not have (nor the first frame). It stays
+    // silent (suspended) until that touch; the sounds asked for before it
+    // are decoded meanwhile.
+    prepare() {
+      if (this.prepared) return;
+      this.prepared = true;
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) {
         console.warn('nevoria: this browser has no WebAudio; the game is silent');
         return;
       }
-      this.context = new Context();
+      try {
+        this.context = new Context();
+      } catch (e) {
+        console.warn('nevoria: no sound (' + e + ')');
+        return;
+      }
+      for (const name of this.voices.keys()) this.load(name);
+    },
+    unlock() {
+      this.prepare();
+      if (!this.context) return;
+      if (this.unlocked) {
+        if (!this.paused && this.context.state === 'suspended') this.context.resume();
+        return;
+      }
+      this.unlocked = true;
       if (this.paused) this.context.suspend();
+      else this.context.resume();
       // Loops asked for before the unlock start at their place now.
       for (const [name, v] of this.voices) if (v.loop) this.begin(name, v);
     },
@@ -463,7 +484,8 @@
       this.stop(name);
       const v = { loop, start, tick, source: null };
       this.voices.set(name, v);
-      if (this.context) this.begin(name, v);
+      if (this.unlocked) this.begin(name, v);
+      else if (this.context) this.load(name);
     },
     stop(name) {
       const v = this.voices.get(name);
@@ -475,7 +497,7 @@
     },
     pause(paused) {
       this.paused = paused;
-      if (!this.context) return;
+      if (!this.unlocked) return;
       if (paused) this.context.suspend();
       else this.context.resume();
     },
@@ -746,6 +768,7 @@
     performance.mark('nevoria:first-frame');
     progress();
     document.getElementById('loading').classList.add('done');
+    if (!automation) setTimeout(() => sound.prepare(), 0);
     // Only now the offline copy and the rest of the art: nothing competes
     // with the first frame for the network.
     offline().then(prefetch);
