@@ -3,6 +3,9 @@
 // and a start without the network after the first visit.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { cpSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import * as phone from './phone.mjs';
 
 let served;
@@ -247,6 +250,42 @@ describe('offline', () => {
     assert.equal(await phone.scene(page), 'rInicio');
     await phone.waitFrames(page, 5);
     assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 });
+    // A scene the first visit never opened finds its art too.
+    await page.goto(own.url + '?scene=rTrineoExtremo');
+    await phone.firstFrame(page);
+    await phone.waitFrames(page, 30);
+    // Its pictures come as its objects first appear: each one in a moment.
+    await page.waitForFunction(() => nevoria.undrawn().images === 0 && nevoria.undrawn().texts === 0, { timeout: 10000 });
+    assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
     await page.context.close();
   });
+});
+
+describe('pictures', () => {
+  // A phone draws the raster copies; a screen bigger than they allow (pixel
+  // ratio 5 here) draws the SVGs. Either one missing, the other stands in.
+  const cases = [
+    ['the phone draws from the SVG where a raster copy is missing', 3, 'bInicio.webp'],
+    ['a big screen draws from the raster copy where an SVG is missing', 5, 'bInicio.svg'],
+  ];
+  for (const [name, ratio, missing] of cases) {
+    test(name, async () => {
+      const root = mkdtempSync(path.join(tmpdir(), 'nevoria-web-'));
+      cpSync(phone.BUILD, root, { recursive: true });
+      for (const suffix of ['', '.br', '.gz']) rmSync(path.join(root, 'images', missing + suffix), { force: true });
+      const own = await phone.serve(root);
+      const page = await freshPage();
+      try {
+        await page.setViewport({ ...phone.PHONE, deviceScaleFactor: ratio });
+        await phone.open(page, own.url);
+        await phone.waitFrames(page, 5);
+        assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 });
+        assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
+      } finally {
+        await page.context.close();
+        await phone.stop(own.server);
+        rmSync(root, { recursive: true, force: true });
+      }
+    });
+  }
 });

@@ -9,8 +9,8 @@ export const BUILD = process.env.BUILD_WEB || 'build-web';
 export const PHONE = { width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true };
 const VIEW = { width: 900, height: 506 };
 
-export async function serve() {
-  const server = await startServer({ root: BUILD, port: 0, host: '127.0.0.1' });
+export async function serve(root = BUILD) {
+  const server = await startServer({ root, port: 0, host: '127.0.0.1' });
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
