@@ -181,7 +181,7 @@
     },
   };
 
-  // ---- Pictures: the SVG art at the drawn size, words composed on it ---------
+  // ---- Pictures: the art at the drawn size, words composed on it -------------
   // The program's quarter-octave scale buckets (draw_geometry.hpp): the
   // size a picture drawn at `scale` is made at.
   const BUCKETS_PER_OCTAVE = 4, MIN_BUCKET = -16, MAX_BUCKET = 12, MAX_SIDE = 4096;
