@@ -1,7 +1,8 @@
 #include "runtime/manifest.hpp"
 
 #include <optional>
-#include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "runtime/number_text.hpp"
 #include "runtime/services/log.hpp"
@@ -19,46 +20,64 @@ bool Manifest::loadFile(const std::string& path, Log* log) {
   return true;
 }
 
+namespace {
+
+// The words of a line, split at blanks (spaces, tabs, a line's CR). Split by
+// hand: string streams made the manifest the slowest part of a phone's start.
+std::vector<std::string> wordsOf(std::string_view line) {
+  std::vector<std::string> words;
+  constexpr std::string_view kBlanks = " \t\r\v\f";
+  std::size_t at = line.find_first_not_of(kBlanks);
+  while (at != std::string_view::npos) {
+    const std::size_t end = line.find_first_of(kBlanks, at);
+    words.emplace_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
+    at = end == std::string_view::npos ? end : line.find_first_not_of(kBlanks, end);
+  }
+  return words;
+}
+
+// A line's words as an image: name, width, height, origin x and y, frames,
+// rate, then key=value attributes. Nothing when they are not one.
+std::optional<ImageInfo> imageOfWords(const std::vector<std::string>& w) {
+  if (w.size() < 7) return std::nullopt;
+  auto num = [&](std::size_t i) { return parseNumber(w[i]); };
+  const auto wd = num(1), ht = num(2), ox = num(3), oy = num(4), fr = num(5), rate = num(6);
+  if (!(wd && ht && ox && oy && fr && rate && *fr >= 1)) return std::nullopt;
+  ImageInfo info;
+  info.name = w[0];
+  info.width = *wd;
+  info.height = *ht;
+  info.originX = *ox;
+  info.originY = *oy;
+  info.frames = static_cast<int>(*fr);
+  info.rate = *rate;
+  for (std::size_t i = 7; i < w.size(); ++i) {
+    const auto eq = w[i].find('=');
+    if (eq == std::string::npos) return std::nullopt;
+    info.attrs[w[i].substr(0, eq)] = w[i].substr(eq + 1);
+  }
+  return info;
+}
+
+}  // namespace
+
 void Manifest::loadText(const std::string& text, Log* log) {
-  std::istringstream in(text);
-  std::string line;
   int number = 0;
-  while (std::getline(in, line)) {
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t newline = text.find('\n', start);
+    const std::size_t end = newline == std::string::npos ? text.size() : newline;
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
     ++number;
     if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string s; words >> s;) w.push_back(s);
+    const std::vector<std::string> w = wordsOf(line);
     if (w.empty()) continue;
-    ImageInfo info;
-    bool ok = w.size() >= 7;
-    if (ok) {
-      info.name = w[0];
-      auto num = [&](int i) { return parseNumber(w[static_cast<std::size_t>(i)]); };
-      auto wd = num(1), ht = num(2), ox = num(3), oy = num(4), fr = num(5), rate = num(6);
-      ok = wd && ht && ox && oy && fr && rate && *fr >= 1;
-      if (ok) {
-        info.width = *wd;
-        info.height = *ht;
-        info.originX = *ox;
-        info.originY = *oy;
-        info.frames = static_cast<int>(*fr);
-        info.rate = *rate;
-      }
-      for (std::size_t i = 7; ok && i < w.size(); ++i) {
-        auto eq = w[i].find('=');
-        if (eq == std::string::npos) {
-          ok = false;
-        } else {
-          info.attrs[w[i].substr(0, eq)] = w[i].substr(eq + 1);
-        }
-      }
-    }
-    if (!ok) {
+    std::optional<ImageInfo> info = imageOfWords(w);
+    if (!info) {
       if (log != nullptr) log->line("manifest: line " + std::to_string(number) + " skipped: " + line);
       continue;
     }
-    add(std::move(info));
+    add(std::move(*info));
   }
 }
 

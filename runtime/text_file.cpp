@@ -1,16 +1,26 @@
 #include "runtime/text_file.hpp"
 
+#include <array>
 #include <fstream>
 #include <sstream>
 
 namespace rt {
 
+namespace {
+constexpr std::size_t kReadBlock = std::size_t{16} * 1024;
+}  // namespace
+
 std::optional<std::string> readTextFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
+  // Read in blocks: a stream's buffer copied into a string stream goes a
+  // character at a time, which a phone's start felt.
+  std::string text;
+  std::array<char, kReadBlock> block{};
+  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0) {
+    text.append(block.data(), static_cast<std::size_t>(in.gcount()));
+  }
+  return text;
 }
 
 void forEachTableLine(const std::string& text,

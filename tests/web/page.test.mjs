@@ -193,16 +193,18 @@ describe('a page that cannot play', () => {
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
     [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
 
-  test('says so in both languages when a file of the game does not load', async () => {
-    const page = await freshPage();
-    await page.setRequestInterception(true);
-    page.on('request', (r) => (r.url().endsWith('/assets/start.json') ? r.abort() : r.continue()));
-    await page.goto(served.url);
-    const [es, en] = await card(page);
-    assert.match(es, /No se pudo cargar/);
-    assert.match(en, /did not load/);
-    await page.context.close();
-  });
+  for (const file of ['/assets/start.json', '/nevoria.wasm']) {
+    test(`says so in both languages when a file of the game (${file}) does not load`, async () => {
+      const page = await freshPage();
+      await page.setRequestInterception(true);
+      page.on('request', (r) => (r.url().endsWith(file) ? r.abort() : r.continue()));
+      await page.goto(served.url);
+      const [es, en] = await card(page);
+      assert.match(es, /No se pudo cargar/);
+      assert.match(en, /did not load/);
+      await page.context.close();
+    });
+  }
 
   test('says so when the browser has no WebAssembly', async () => {
     const page = await freshPage();

@@ -926,6 +926,17 @@
       },
     },
     canvas,
+    // The program fetched and started here rather than by emscripten's
+    // glue, which leaves the page blank when the file does not come.
+    instantiateWasm(imports, receive) {
+      const slow = (r) => r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+      fetchOk('nevoria.wasm').then((r) => (WebAssembly.instantiateStreaming ?
+        WebAssembly.instantiateStreaming(r.clone(), imports).catch(() => slow(r)) : slow(r)))
+        .then((made) => receive(made.instance, made.module),
+          (e) => problem('No se pudo cargar el juego. Comprueba la conexión y vuelve a cargar la página.',
+            'The game did not load. Check the connection and reload the page.', String(e)));
+      return {};
+    },
     print: (t) => console.log(t),
     printErr: (t) => console.info(t),
     preRun: [() => {
