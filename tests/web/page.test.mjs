@@ -169,6 +169,14 @@ describe('the save', () => {
 });
 
 describe('adverts', () => {
+  test('the banner stands where the phone\'s own width puts it, from the first scene on', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url + '?scene=rCarreras');
+    // 2532 pixels wide: g = 2532 / 9, the banner at (2.6 g, 3.7 g).
+    assert.match(await phone.dump(page, 'ads'), /^add_banner .* x=731\.46\d* y=1040\.93\d*$/m);
+    await page.context.close();
+  });
+
   test('the store\'s rewarded video counts down on its card and pays when watched', async () => {
     const page = await freshPage();
     await phone.open(page, served.url + '?scene=rTienda');

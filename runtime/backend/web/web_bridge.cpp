@@ -40,6 +40,7 @@ EM_JS(char*, nv_query_value, (const char* name), {
 EM_JS(char*, nv_browser_language, (), { return Module.page.newString(navigator.language || ""); });
 EM_JS(int, nv_automation_only, (), { return Module.nevoriaAutomation ? 1 : 0; });
 EM_JS(void, nv_first_frame_drawn, (), { Module.page.firstFrame(); });
+EM_JS(int, nv_canvas_pixels, (int height), { return Module.page.canvasPixels()[height ? 1 : 0]; });
 // clang-format on
 
 namespace rt::web {
@@ -108,6 +109,12 @@ bool automationOnly() {
 }
 void firstFrameDrawn() {
   nv_first_frame_drawn();
+}
+int canvasWidth() {
+  return nv_canvas_pixels(0);
+}
+int canvasHeight() {
+  return nv_canvas_pixels(1);
 }
 
 }  // namespace rt::web

@@ -42,5 +42,8 @@ std::string browserLanguage();
 bool automationOnly();
 /// Tells the page the first frame is drawn whole.
 void firstFrameDrawn();
+/// The canvas's size in device pixels as the page will make it.
+int canvasWidth();
+int canvasHeight();
 
 }  // namespace rt::web

@@ -35,6 +35,9 @@ bool WebProgram::start(const std::string& scene, std::string& error) {
     error = "no scene named " + scene;
     return false;
   }
+  // The display's size is the game's before its first scene opens: the
+  // banner is placed from it as it is made.
+  resize(web::canvasWidth(), web::canvasHeight());
   host_.clock.sample();
   if (!engine.start(scene)) {
     error = "the game has no scenes";

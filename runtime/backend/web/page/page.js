@@ -878,10 +878,12 @@
 
   let canvasSize = [1, 1];
   // The canvas at the device's own pixels, so a 3x screen gets 3x pixels.
-  function resize() {
+  function canvasPixels() {
     const ratio = window.devicePixelRatio || 1;
-    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    return [Math.max(1, Math.round(canvas.clientWidth * ratio)), Math.max(1, Math.round(canvas.clientHeight * ratio))];
+  }
+  function resize() {
+    const [w, h] = canvasPixels();
     canvasSize = [w, h];
     screen.size(w, h);
     Module._nv_resize(w, h);
@@ -917,7 +919,7 @@
   window.Module = {
     nevoriaAutomation: automation,
     page: {
-      present, images, texts, sound, storage, firstFrame,
+      present, images, texts, sound, storage, firstFrame, canvasPixels,
       newString(text) {
         const n = Module.lengthBytesUTF8(text) + 1;
         const p = Module._malloc(n);
