@@ -61,7 +61,8 @@ std::string takeJsString(char* text, bool* present = nullptr) {
 void present(const float* commands, int count) {
   nv_present(commands, count);
 }
-void makeImage(int id, const std::string& url, int width, int height, double scale, const std::string& words) {
+void makeImage(int id, const std::string& url, int width, int height, double scale,
+               const std::string& words) {
   nv_make_image(id, url.c_str(), width, height, scale, words.c_str());
 }
 void dropImage(int id) {
