@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "runtime/backend/common/card_input.hpp"
 #include "runtime/backend/sdl/window.hpp"
 
 namespace rt {
@@ -109,10 +110,7 @@ void DesktopProgram::handle(const SDL_Event& event) {
       pointer(d.pointer);
       return;
     case DesktopEvent::Type::Key:
-      // A full-screen card covers the game: its keys wait until it closes
-      // (a release always goes through, so no key sticks).
-      if (d.key.down && host_.ads.card() != DesktopAds::Card::None) return;
-      mapper_.key(d.key.code, d.key.down);
+      keyPastCards(host_.ads, mapper_, d.key.code, d.key.down);
       return;
     case DesktopEvent::Type::ToggleFullscreen:
       window_.toggleFullscreen();
@@ -127,18 +125,10 @@ void DesktopProgram::handle(const SDL_Event& event) {
   }
 }
 
-// While a full-screen card is open a press goes to the card, and that
-// pointer stays the card's until it lifts.
 void DesktopProgram::pointer(const PointerEvent& e) {
   Engine& engine = host_.engine();
   mapper_.setSpace(letterbox_, engine.overlayWidth(), engine.overlayHeight());
-  if (e.kind == PointerEvent::Kind::Press && host_.ads.card() != DesktopAds::Card::None) {
-    host_.ads.press(e.x, e.y, outputWidth_, outputHeight_);
-    mapper_.claim(e.id);
-    dirty_ = true;
-    return;
-  }
-  mapper_.pointer(e);
+  if (pointerPastCards(host_.ads, mapper_, e, outputWidth_, outputHeight_)) dirty_ = true;
 }
 
 void DesktopProgram::windowEvent(const SDL_WindowEvent& e) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "runtime/backend/common/card_input.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
 #include "runtime/text_file.hpp"
 
@@ -57,25 +58,14 @@ void WebProgram::resize(int width, int height) {
   dirty_ = true;
 }
 
-// While a full-screen card is open a press goes to the card, and that
-// pointer stays the card's until it lifts.
 void WebProgram::pointer(const PointerEvent& e) {
   Engine& engine = host_.engine();
   mapper_.setSpace(letterbox_, engine.overlayWidth(), engine.overlayHeight());
-  if (e.kind == PointerEvent::Kind::Press && host_.ads.card() != DesktopAds::Card::None) {
-    host_.ads.press(e.x, e.y, width_, height_);
-    mapper_.claim(e.id);
-    dirty_ = true;
-    return;
-  }
-  mapper_.pointer(e);
+  if (pointerPastCards(host_.ads, mapper_, e, width_, height_)) dirty_ = true;
 }
 
 void WebProgram::key(int code, bool down) {
-  // A full-screen card covers the game: its keys wait until it closes (a
-  // release always goes through, so no key sticks).
-  if (down && host_.ads.card() != DesktopAds::Card::None) return;
-  mapper_.key(code, down);
+  keyPastCards(host_.ads, mapper_, code, down);
 }
 
 void WebProgram::setVisible(bool visible) {

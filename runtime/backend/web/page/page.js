@@ -108,13 +108,16 @@
   function fontOf(family, px) {
     return px + 'px "' + family + '"';
   }
-  function metrics(family, px) {
-    measure.font = fontOf(family, px);
-    const m = measure.measureText('Hg');
+  // A family's line at `px` pixels, measured on the 2D context `g` (which
+  // keeps that font). Self-contained: it also runs in the drawing worker.
+  function fontMetrics(g, family, px) {
+    g.font = px + 'px "' + family + '"';
+    const m = g.measureText('Hg');
     const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : px * 0.8;
     const descent = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : px * 0.25;
     return { ascent, descent, height: ascent + descent };
   }
+  const metrics = (family, px) => fontMetrics(measure, family, px);
 
   function newCanvas(w, h) {
     if (typeof OffscreenCanvas === 'function') return new OffscreenCanvas(w, h);
@@ -128,18 +131,14 @@
   // One text's picture, its lines measured on `measure` (a 2D context).
   // Self-contained: it also runs in the drawing worker.
   function writeText(measure, newCanvas, family, px, colour, align, text) {
-    const font = px + 'px "' + family + '"';
-    measure.font = font;
-    const m = measure.measureText('Hg');
-    const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : px * 0.8;
-    const height = ascent + (m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : px * 0.25);
+    const { ascent, height } = fontMetrics(measure, family, px);
     const lines = text.split('\n');
     const widths = lines.map((l) => measure.measureText(l).width);
     const w = Math.max(1, Math.ceil(Math.max(...widths)));
     const h = Math.max(1, Math.ceil(height * lines.length));
     const picture = newCanvas(w, h);
     const g = picture.getContext('2d');
-    g.font = font;
+    g.font = measure.font;
     g.fillStyle = colour;
     g.textBaseline = 'alphabetic';
     lines.forEach((line, i) => {
@@ -200,8 +199,9 @@
   // (1.19) above the drawn one, so a copy is never stretched beyond 1.25.
   const RASTER_SCALE = Number(document.querySelector('meta[name=nevoria-raster-scale]')?.content) || 0;
   const RASTER_STRETCH = 1.5;
-  const rasterOf = (url, scale) =>
-    url && url.endsWith('.svg') && scale <= RASTER_SCALE * RASTER_STRETCH ? url.slice(0, -4) + '.webp' : '';
+  const copyOf = (url) => (RASTER_SCALE && url && url.endsWith('.svg') ? url.slice(0, -4) + '.webp' : '');
+  // The copy a picture drawn at `scale` is made from ('' : its SVG).
+  const rasterOf = (url, scale) => (scale <= RASTER_SCALE * RASTER_STRETCH ? copyOf(url) : '');
 
   // A picture's words (and a placeholder's box) drawn over it, from the
   // recipe the program wrote (see web_images.cpp). `ready(family)` settles
@@ -224,9 +224,7 @@
     if (lines.length === 0) return;
     const [family, px, colour] = lines[0].split('\t');
     await ready(family);
-    g.font = Number(px) + 'px "' + family + '"';
-    const m = g.measureText('Hg');
-    const ascent = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : Number(px) * 0.8;
+    const { ascent } = fontMetrics(g, family, Number(px));
     g.fillStyle = colour;
     g.textBaseline = 'alphabetic';
     for (const line of lines.slice(1)) {
@@ -239,21 +237,12 @@
   // the browser off the thread that asks (createImageBitmap), then the
   // words composed on them. Self-contained: it runs in the drawing worker,
   // or on the page when there is none.
-  function makeRasterMaker(base, ready, compose) {
-    const files = new Map(); // url -> the file's blob, once fetched
+  function makeRasterMaker(base, ready) {
     const ahead = new Map(); // "url wxh" -> a picture made before it was asked for
-    const blobOf = (url) => {
-      if (!files.has(url)) {
-        files.set(url, fetch(new URL(url, base)).then((r) => {
-          if (!r.ok) throw new Error(url + ': ' + r.status + ' ' + r.statusText);
-          return r.blob();
-        }));
-        files.get(url).catch(() => files.delete(url));
-      }
-      return files.get(url);
-    };
     async function scaled(url, w, h) {
-      const blob = await blobOf(url);
+      const r = await fetch(new URL(url, base));
+      if (!r.ok) throw new Error(url + ': ' + r.status + ' ' + r.statusText);
+      const blob = await r.blob();
       const bitmap = await createImageBitmap(blob, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' });
       if (bitmap.width === w && bitmap.height === h) return bitmap;
       // A browser that does not scale while decoding: scaled here.
@@ -283,7 +272,7 @@
         const g = c.getContext('2d');
         g.drawImage(bitmap, 0, 0);
         bitmap.close();
-        await compose(g, w, h, words, ready);
+        await composeWords(g, w, h, words, ready);
         return c.transferToImageBitmap();
       },
       // The files later scenes need, a few at a time, so that they (and a
@@ -370,15 +359,13 @@
       let made;
       if (raster) {
         made = screen.make(id, raster, w, h, words).catch(fromSvg);
-      } else if (url && RASTER_SCALE) {
+      } else if (copyOf(url)) {
         // Without the network an SVG never fetched still has its copy.
-        made = fromSvg().catch((e) => screen.make(id, rasterOf(url, 0), w, h, words).catch(() => { throw e; }));
+        made = fromSvg().catch((e) => screen.make(id, copyOf(url), w, h, words).catch(() => { throw e; }));
       } else {
         made = fromSvg();
       }
-      made.then(() => {
-        if (this.asked.has(id) && !this.bitmaps.has(id)) this.bitmaps.set(id, true); // drawn by the worker
-      }, (e) => {
+      made.catch((e) => {
         this.failed.push(url);
         console.warn('nevoria: picture ' + id + ' (' + url + ') is not drawn: ' + e.message);
       }).finally(() => { this.waiting--; });
@@ -390,20 +377,18 @@
         bitmap.close?.();
         return;
       }
-      const old = this.bitmaps.get(id);
-      if (old && old !== true) old.close?.();
       if (screen.worker) {
-        screen.picture(id, bitmap);
-        this.bitmaps.set(id, true); // drawn by the worker
-      } else {
-        this.bitmaps.set(id, bitmap);
+        screen.picture(id, bitmap); // drawn by the worker
+        return;
       }
+      this.bitmaps.get(id)?.close?.();
+      this.bitmaps.set(id, bitmap);
     },
     drop(id) {
       this.asked.delete(id);
-      const b = this.bitmaps.get(id);
-      if (b && b.close) b.close();
-      if (this.bitmaps.delete(id) || screen.worker) screen.picture(id, null);
+      this.bitmaps.get(id)?.close?.();
+      this.bitmaps.delete(id);
+      screen.picture(id, null);
     },
   };
 
@@ -609,7 +594,7 @@
       if (m.canvas) {
         canvas = m.canvas;
         draw = makeDrawer(canvas.getContext('2d', { alpha: false }), pictures, texts, undrawn);
-        maker = makeRasterMaker(m.base, ready, composeWords);
+        maker = makeRasterMaker(m.base, ready);
         standIn = m.standIn;
         self.postMessage({ fonts: hasFonts });
       } else if (m.size) {
@@ -672,10 +657,10 @@
     // Pictures made on the page: without a worker, or words where the
     // worker has no fonts.
     let pageMaker = null;
-    const onPage = () => (pageMaker ||= makeRasterMaker(location.href, fontReady, composeWords));
+    const onPage = () => (pageMaker ||= makeRasterMaker(location.href, fontReady));
     if (away) {
       try {
-        const source = [makeDrawer, composeWords, makeRasterMaker, writeText].map(String).join('\n') +
+        const source = [makeDrawer, fontMetrics, composeWords, makeRasterMaker, writeText].map(String).join('\n') +
           '\n(' + drawingWorker.toString() + ')();';
         const worker = new Worker(URL.createObjectURL(new Blob([source], { type: 'text/javascript' })));
         const offscreen = canvas.transferControlToOffscreen();
@@ -798,7 +783,7 @@
     if (automation || !Module.FS) return;
     let art = '';
     try { art = Module.FS.readFile('/assets/art', { encoding: 'utf8' }); } catch (e) { return; }
-    const urls = art.split('\n').filter((l) => l).map((f) => 'images/' + (RASTER_SCALE ? rasterOf(f, 0) : f));
+    const urls = art.split('\n').filter((l) => l).map((f) => 'images/' + (copyOf(f) || f));
     try {
       const index = Module.FS.readFile('/assets/sounds/index', { encoding: 'utf8' });
       for (const line of index.split('\n')) {
