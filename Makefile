@@ -11,6 +11,7 @@ PACKAGES := build-essential cmake pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
   vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core \
+  libssl-dev libcpp-httplib-dev nlohmann-json3-dev \
   $(shell cat assets/packages 2>/dev/null)
 
 .PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check web serve-web test-web web-parity \
@@ -117,7 +118,7 @@ web-parity-quick: build web
 web-bench: web
 	node bench/web/bench.mjs --build $(BUILD_WEB)
 
-# Everything but the SDL backend and app/ must also compile for the web build.
+# Everything but the SDL backend and the desktop program must also compile for the web build.
 web-check:
 	@NODE_PATH=/usr/share/nodejs bash tools/web-check.sh
 
