@@ -17,7 +17,10 @@
 namespace nevoria::test {
 namespace {
 
-constexpr const char* kStarted = "fecha=";  // the roll's log line, after the loader
+// Logged by the advertising object when this event comes, after the title's
+// first frames (where the language button writes the language).
+constexpr const char* kReady = "ad-event type=rewardedvideo_adopened\nframes 1\n";
+constexpr const char* kReadyLine = "Rewards Video Opened";
 
 std::string videos(int count) {
   std::string s;
@@ -27,13 +30,14 @@ std::string videos(int count) {
 
 class TwoWindows : public ::testing::Test {
  protected:
-  // Starts both copies and waits until each has loaded the save.
+  // Starts both copies and waits until each has loaded the save and shown
+  // its title.
   void startBoth() {
     for (RunningCopy* c : {&a_, &b_}) {
       ASSERT_TRUE(c->running());
-      c->send("start\nframes 1\n");
+      c->send(std::string("start\nframes 2\n") + kReady);
     }
-    for (RunningCopy* c : {&a_, &b_}) ASSERT_TRUE(c->waitForLog(kStarted)) << c->log();
+    for (RunningCopy* c : {&a_, &b_}) ASSERT_TRUE(c->waitForLog(kReadyLine)) << c->log();
   }
   void finishBoth() {
     EXPECT_EQ(a_.finish(), 0) << a_.log();
