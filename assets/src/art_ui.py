@@ -110,7 +110,9 @@ for _name, _scheme, _icon in (
         ('sprBotonPausa', 'red', 'pause'),
         ('sprBotonControles', 'blue', 'joystick'),
         ('sprSonido', 'green', 'speaker'),
-        ('sprMute', 'night', 'mute')):
+        ('sprMute', 'night', 'mute'),
+        ('sprNube', 'blue', 'cloud'),
+        ('sprNubeActiva', 'green', 'cloud_on')):
     art(_name)(lambda d, fr, scheme=_scheme, ic=_icon: round_button(d, scheme, ic))
 
 
