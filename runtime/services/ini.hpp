@@ -99,6 +99,11 @@ class IniStore {
   /// Swaps the time stamp of kept copies (YYYYMMDD-HHMMSS of the wall clock).
   void setStamp(Stamp s) { stamp_ = std::move(s); }
 
+  /// While held, rewrites are skipped and count as done (a replay being
+  /// watched writes nothing); reads go on as ever.
+  void setHeld(bool held) { held_ = held; }
+  [[nodiscard]] bool held() const { return held_; }
+
   /// Reads a file, trying a failed read once more; an unreadable file is logged.
   [[nodiscard]] IniRead read(const std::string& name) const;
   /// The document of a file as it stands on disk (empty when absent or unreadable).
@@ -120,6 +125,7 @@ class IniStore {
   Writer writer_;
   Reader reader_;
   Stamp stamp_;
+  bool held_ = false;
 };
 
 /// One open–write–close of a file of the store. Reads see the session's own
