@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "runtime/backend/headless/script.hpp"
+#include "runtime/frame_line.hpp"
 #include "runtime/number_text.hpp"
 
 namespace nevoria::cloud {
