@@ -96,7 +96,7 @@ std::optional<std::int64_t> parseIsoInstant(std::string_view text) {
   }
   const std::optional<int> offset = offsetSeconds(text.substr(at));
   if (!offset) return std::nullopt;
-  return daysFromCivil(y, mo, d) * 86400 + h * 3600 + mi * 60 + s - *offset;
+  return daysFromCivil(y, mo, d) * 86400 + std::int64_t{h} * 3600 + std::int64_t{mi} * 60 + s - *offset;
 }
 
 Read<Subscription> PushRequests::subscription(std::string_view body, const EndpointGuard& guard) {
