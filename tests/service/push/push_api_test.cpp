@@ -1,6 +1,7 @@
 // The push endpoints and `send-due` end to end: a real service on SQLite in
-// a temp folder, a push service of the test's own on 127.0.0.1, and the
-// browser's side played by the test (its key pair and auth secret).
+// a temp folder and on a throwaway PostgreSQL cluster, a push service of the
+// test's own on 127.0.0.1, and the browser's side played by the test (its
+// key pair and auth secret).
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "service/http_service.hpp"
 #include "service/push/base64url.hpp"
 #include "service/push/push_service.hpp"
+#include "tests/service/live_service.hpp"
 #include "tests/service/push/push_test_kit.hpp"
 
 namespace nevoria::push {
@@ -44,7 +46,7 @@ std::string shellQuote(const std::string& s) {
   return out + "'";
 }
 
-class PushApiTest : public ::testing::Test {
+class PushApiTest : public ::testing::TestWithParam<std::string> {
  protected:
   void SetUp() override {
     data_ = std::filesystem::temp_directory_path() /
@@ -52,6 +54,12 @@ class PushApiTest : public ::testing::Test {
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
+    if (GetParam() == "postgresql") {
+      std::string why;
+      service::ThrowawayPostgres* cluster = service::test::sharedPostgres(why);
+      if (cluster == nullptr) GTEST_SKIP() << "no PostgreSQL to test against: " << why;
+      dbUrl_ = cluster->freshDatabase();
+    }
     start(0);
   }
   void TearDown() override {
@@ -68,7 +76,8 @@ class PushApiTest : public ::testing::Test {
     o.accessLog = false;
     o.push.allowedPrefixes = {push.origin() + "/"};
     o.push.intervalSeconds = timerSeconds;
-    service_ = std::make_unique<service::HttpService>(o, service::openDatabase("", o.dataDir));
+    o.dbUrl = dbUrl_;
+    service_ = std::make_unique<service::HttpService>(o, service::openDatabase(dbUrl_, o.dataDir));
     port_ = service_->bind();
     ASSERT_GT(port_, 0);
     thread_ = std::thread([this] { service_->run(); });
@@ -105,6 +114,7 @@ class PushApiTest : public ::testing::Test {
   int sendDue(std::int64_t now, bool allowTheTestsEndpoint = true) const {
     std::string command =
         std::string(NEVORIA_SERVICE_BINARY) + " send-due --data " + shellQuote(data_.string());
+    if (!dbUrl_.empty()) command += " --db " + shellQuote(dbUrl_);
     if (allowTheTestsEndpoint) command += " --push-allow " + shellQuote(push.origin() + "/");
     command += " --now " + isoWithOffset(now, 0) + " > /dev/null";
     return std::system(command.c_str());
@@ -126,6 +136,7 @@ class PushApiTest : public ::testing::Test {
 
   testing::TestPushService push;
   std::filesystem::path data_;
+  std::string dbUrl_;  // empty: SQLite in data_
   std::unique_ptr<service::HttpService> service_;
   std::thread thread_;
   int port_ = 0;
@@ -133,7 +144,7 @@ class PushApiTest : public ::testing::Test {
   const std::int64_t now_ = PushService::nowSeconds();
 };
 
-TEST_F(PushApiTest, ADueReminderReachesThePhoneSignedWithTheServicesKey) {
+TEST_P(PushApiTest, ADueReminderReachesThePhoneSignedWithTheServicesKey) {
   const std::string key = applicationServerKey();
   EXPECT_EQ(decodeBase64Url(key).value_or("").size(), 65U);
   const std::string token = newPlayer();
@@ -161,7 +172,7 @@ TEST_F(PushApiTest, ADueReminderReachesThePhoneSignedWithTheServicesKey) {
 // The game sends its whole list after every start-up pass: a reminder sent
 // is not sent again for the same list, a new fire time makes it pending
 // anew, and one left out of the list is cancelled.
-TEST_F(PushApiTest, EachReminderGoesOutOnceAndTheLatestListRules) {
+TEST_P(PushApiTest, EachReminderGoesOutOnceAndTheLatestListRules) {
   const std::string token = newPlayer();
   ASSERT_EQ(subscribe(token, testing::Subscriber::make(push.endpoint("phone"))), 201);
   const std::int64_t fire = now_ + kHour;
@@ -179,7 +190,7 @@ TEST_F(PushApiTest, EachReminderGoesOutOnceAndTheLatestListRules) {
   EXPECT_EQ(push.received().size(), 2U);
 }
 
-TEST_F(PushApiTest, A410DropsTheSubscription) {
+TEST_P(PushApiTest, A410DropsTheSubscription) {
   const std::string token = newPlayer();
   ASSERT_EQ(subscribe(token, testing::Subscriber::make(push.endpoint("phone"))), 201);
   push.answerWith(410);
@@ -193,7 +204,7 @@ TEST_F(PushApiTest, A410DropsTheSubscription) {
   EXPECT_EQ(push.received().size(), 1U);  // nothing left to send to
 }
 
-TEST_F(PushApiTest, HttpAndLoopbackEndpointsAreRefusedWithoutAnAllowedPrefix) {
+TEST_P(PushApiTest, HttpAndLoopbackEndpointsAreRefusedWithoutAnAllowedPrefix) {
   const std::string token = newPlayer();
   const std::string port = push.origin().substr(push.origin().rfind(':') + 1);
   const std::vector<std::string> refused = {"http://push.example.com/x",
@@ -205,7 +216,7 @@ TEST_F(PushApiTest, HttpAndLoopbackEndpointsAreRefusedWithoutAnAllowedPrefix) {
 
 // Stored while the prefix was allowed, the test's endpoint is refused by a
 // send-due without it (and dropped), so nothing reaches it.
-TEST_F(PushApiTest, SendDueWithoutAnAllowedPrefixRefusesTheLoopbackEndpoint) {
+TEST_P(PushApiTest, SendDueWithoutAnAllowedPrefixRefusesTheLoopbackEndpoint) {
   const std::string token = newPlayer();
   ASSERT_EQ(subscribe(token, testing::Subscriber::make(push.endpoint("phone"))), 201);
   ASSERT_EQ(putList(token, {daily(now_ + kHour)}), 200);
@@ -214,7 +225,7 @@ TEST_F(PushApiTest, SendDueWithoutAnAllowedPrefixRefusesTheLoopbackEndpoint) {
   EXPECT_TRUE(push.received().empty());
 }
 
-TEST_F(PushApiTest, TheEndpointsNeedAPlayerAndBodiesThatRead) {
+TEST_P(PushApiTest, TheEndpointsNeedAPlayerAndBodiesThatRead) {
   const testing::Subscriber phone = testing::Subscriber::make(push.endpoint("phone"));
   EXPECT_EQ(subscribe("0123", phone), 401);
   EXPECT_EQ(putList("0123", {daily(now_ + kHour)}), 401);
@@ -227,14 +238,14 @@ TEST_F(PushApiTest, TheEndpointsNeedAPlayerAndBodiesThatRead) {
       413);
 }
 
-TEST_F(PushApiTest, TheKeyIsMadeOnceAndKeptAcrossRestarts) {
+TEST_P(PushApiTest, TheKeyIsMadeOnceAndKeptAcrossRestarts) {
   const std::string key = applicationServerKey();
   stop();
   start(0);
   EXPECT_EQ(applicationServerKey(), key);
 }
 
-TEST_F(PushApiTest, TheRunningServiceDeliversOnItsOwnTimer) {
+TEST_P(PushApiTest, TheRunningServiceDeliversOnItsOwnTimer) {
   stop();
   start(1);
   const std::string token = newPlayer();
@@ -244,6 +255,9 @@ TEST_F(PushApiTest, TheRunningServiceDeliversOnItsOwnTimer) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(push.received().size(), 1U);
 }
+
+INSTANTIATE_TEST_SUITE_P(Push, PushApiTest, ::testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace nevoria::push
