@@ -152,12 +152,16 @@ class Instance {
   /// instance of T that overlaps this one. Declare in the constructor.
   template <class T, class Self>
   void onCollision(void (Self::*handler)(T&)) {
-    Self* self = static_cast<Self*>(this);
-    collisions_.push_back({&T::classInfo(), [self, handler](Instance& o) { (self->*handler)(static_cast<T&>(o)); }});
+    collisions_.push_back({&T::classInfo(), reinterpret_cast<Handler>(handler), &callHandler<T, Self>});
   }
+  /// The handler is kept as a plain member pointer with a caller that casts
+  /// it back (no std::function: each would bring its own wrapper type).
+  using Handler = void (Instance::*)(Instance&);
   struct CollisionRule {
     const ClassInfo* cls;
-    std::function<void(Instance&)> handler;
+    Handler handler;
+    void (*call)(Instance& self, Handler handler, Instance& other);
+    void operator()(Instance& self, Instance& other) const { call(self, handler, other); }
   };
   [[nodiscard]] const std::vector<CollisionRule>& collisions() const { return collisions_; }
 
@@ -188,6 +192,10 @@ class Instance {
   };
   void refreshMotion();
   void maskChanged();
+  template <class T, class Self>
+  static void callHandler(Instance& self, Handler handler, Instance& other) {
+    (static_cast<Self&>(self).*reinterpret_cast<void (Self::*)(T&)>(handler))(static_cast<T&>(other));
+  }
 
   Engine* engine_ = nullptr;
   std::uint64_t id_ = 0;

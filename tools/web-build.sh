@@ -138,11 +138,23 @@ for ogg in assets/sounds/*.ogg; do
   cp "$mp3" "$stage/sounds/"
 done
 
-# Fonts: the files the fonts table names (Debian's), and the stand-in face.
-awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
-  if [ -f "$file" ]; then cp "$file" "$stage/fonts/"; else echo "web: font $file is missing" >&2; fi
-done
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$stage/fonts/"
+# Fonts: the files the fonts table names (Debian's) and the stand-in face,
+# each kept to the glyphs the game's texts use (tools/game-glyphs.py; the
+# browser tests check every text against them), without hinting, which
+# phones do not use: a tenth of their size.
+python3 tools/game-glyphs.py > "$obj/glyphs.new"
+cmp -s "$obj/glyphs.new" "$obj/glyphs.txt" && rm "$obj/glyphs.new" || mv "$obj/glyphs.new" "$obj/glyphs.txt"
+{ awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u; echo /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; } |
+  while read -r file; do
+    if [ ! -f "$file" ]; then echo "web: font $file is missing" >&2; continue; fi
+    kept="$obj/fonts/$(basename "$file")"
+    mkdir -p "$obj/fonts"
+    if [ ! -f "$kept" ] || [ "$file" -nt "$kept" ] || [ "$obj/glyphs.txt" -nt "$kept" ]; then
+      pyftsubset "$file" --text-file="$obj/glyphs.txt" --no-hinting --desubroutinize --output-file="$kept.tmp" &&
+        mv "$kept.tmp" "$kept"
+    fi
+    cp "$kept" "$stage/fonts/"
+  done
 
 # The game's icon at the sizes a home screen asks for.
 for size in 180 192 512; do
