@@ -117,7 +117,7 @@ web-parity-quick: build web
 web-bench: web
 	node bench/web/bench.mjs --build $(BUILD_WEB)
 
-# Everything but the SDL backend and app/ must also compile for the web build.
+# Everything but the SDL backend and the desktop program must also compile for the web build.
 web-check:
 	@NODE_PATH=/usr/share/nodejs bash tools/web-check.sh
 

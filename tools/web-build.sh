@@ -25,7 +25,10 @@ stage="$out.new"
 rm -rf "$stage"
 mkdir -p "$stage/assets/sounds" "$stage/images" "$stage/sounds" "$stage/fonts" "$stage/icons"
 page=runtime/backend/web/page
-cp "$page/index.html" "$page/page.js" "$page/page.css" "$page/manifest.webmanifest" "$stage/"
+# The page's ES modules: every .js of page/ but the service worker.
+modules=$(cd "$page" && ls *.js | grep -vx sw.js)
+cp "$page/index.html" "$page/page.css" "$page/manifest.webmanifest" "$stage/"
+for module in $modules; do cp "$page/$module" "$stage/"; done
 cp "$obj/nevoria.js" "$obj/nevoria.wasm" "$stage/"
 
 # The start files, and the art list in the manifest's order (scene by scene),
@@ -78,6 +81,7 @@ names = ["manifest", "sounds/index", "fonts", "labels", "art"]
 print(json.dumps({n: open(sys.argv[1] + "/assets/" + n, encoding="utf-8").read() for n in names}, ensure_ascii=False))
 ' "$stage" > "$stage/assets/start.json"
 preload=$(echo "<meta name=\"nevoria-raster-scale\" content=\"$raster_scale\">"
+  for module in $modules; do [ "$module" = boot.js ] || echo "<link rel=\"modulepreload\" href=\"$module\">"; done
   awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
     base=$(basename "$file"); echo "<link rel=\"preload\" href=\"fonts/$base\" as=\"font\" type=\"font/${base##*.}\" crossorigin>"; done
   if [ -x "$native" ]; then
@@ -163,7 +167,7 @@ done
 
 # The service worker: this build's version and the shell it caches.
 version=$(cd "$stage" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-shell=$(cd "$stage" && { echo ./; echo index.html page.js page.css manifest.webmanifest nevoria.js nevoria.wasm \
+shell=$(cd "$stage" && { echo ./; echo index.html page.css manifest.webmanifest nevoria.js nevoria.wasm $modules \
   | tr ' ' '\n'; echo assets/start.json; \
   ls fonts/* icons/*; } | python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
 sed -e "s/@VERSION@/$version/" -e "s#@SHELL@#$shell#" "$page/sw.js" > "$stage/sw.js"

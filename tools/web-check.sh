@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Compiles the runtime (without its SDL backend) and all game code with
+# Compiles the browser program (app/web), the runtime (without its SDL
+# backend) and all game code with
 # Debian's emscripten, syntax only, so nothing creeps in that the web build
 # cannot take.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
-files=$(git ls-files -co --exclude-standard 'runtime/*.cpp' 'core/*.cpp' 'frontend/*.cpp' 'store/*.cpp' \
+files=$(git ls-files -co --exclude-standard 'app/web/*.cpp' 'runtime/*.cpp' 'core/*.cpp' 'frontend/*.cpp' 'store/*.cpp' \
   'levels/*.cpp' 'racing/*.cpp' 'xtreme/*.cpp' 'game/*.cpp' | grep -v '^runtime/backend/sdl/' || true)
 [ -n "$files" ] || { echo "web-check: nothing to compile"; exit 0; }
 # One compiler per core; any file that fails stops the check.

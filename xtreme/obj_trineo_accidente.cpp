@@ -4,9 +4,9 @@
 
 #include "core/game_state.hpp"
 #include "frontend/level_frame/frame_look.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/manifest.hpp"
 #include "xtreme/santa_sleigh_look.hpp"

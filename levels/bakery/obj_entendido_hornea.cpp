@@ -1,5 +1,6 @@
 #include "levels/bakery/obj_entendido_hornea.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
 #include "levels/bakery/bakery_look.hpp"
 #include "levels/bakery/obj_btn_decorar.hpp"
@@ -8,7 +9,6 @@
 #include "levels/bakery/obj_crea_duendes_galletas.hpp"
 #include "levels/bakery/obj_iniciador_hornea.hpp"
 #include "levels/bakery/obj_ordenes.hpp"
-#include "levels/shared/level_panels.hpp"
 
 namespace nevoria {
 

@@ -1,9 +1,9 @@
 #include "levels/bakery/obj_iniciador_hornea.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_menu_gui.hpp"
 #include "levels/bakery/bakery_look.hpp"
 #include "levels/bakery/obj_entendido_hornea.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_banner.hpp"
 

@@ -1,5 +1,6 @@
 #include "levels/bakery/obj_ordenes.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "frontend/level_frame/obj_siguiente.hpp"
@@ -12,7 +13,6 @@
 #include "levels/bakery/obj_crea_duendes_galletas.hpp"
 #include "levels/bakery/obj_duende_galletas.hpp"
 #include "levels/bakery/obj_iniciador_hornea.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_intersticial.hpp"
 

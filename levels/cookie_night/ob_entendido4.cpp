@@ -1,11 +1,11 @@
 #include "levels/cookie_night/ob_entendido4.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
 #include "levels/cookie_night/cookie_night_look.hpp"
 #include "levels/cookie_night/obj_santa_galletas.hpp"
 #include "levels/cookie_night/tiempor4.hpp"
-#include "levels/shared/level_panels.hpp"
 
 namespace nevoria {
 

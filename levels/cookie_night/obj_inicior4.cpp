@@ -1,9 +1,9 @@
 #include "levels/cookie_night/obj_inicior4.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "levels/cookie_night/cookie_night_look.hpp"
 #include "levels/cookie_night/ob_entendido4.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_banner.hpp"
 

@@ -1,5 +1,6 @@
 #include "levels/cookie_night/tiempor4.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_promo_tienda.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
@@ -9,7 +10,6 @@
 #include "levels/cookie_night/obj_boton_galletas1.hpp"
 #include "levels/cookie_night/obj_boton_leche1.hpp"
 #include "levels/cookie_night/obj_santa_galletas.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 
 namespace nevoria {

@@ -1,12 +1,12 @@
 #include "levels/gift_delivery/obj_entendido3.hpp"
 
 #include "frontend/joystick/obj_area_control.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
 #include "levels/gift_delivery/delivery_look.hpp"
 #include "levels/gift_delivery/obj_creador_casas.hpp"
 #include "levels/gift_delivery/obj_trineo_santa.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "racing/obj_creador_bolas.hpp"
 
 namespace nevoria {

@@ -1,6 +1,7 @@
 #include "levels/gift_delivery/obj_menu3.hpp"
 
 #include "core/game_state.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_promo_tienda.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
@@ -10,7 +11,6 @@
 #include "levels/gift_delivery/obj_creador_casas.hpp"
 #include "levels/gift_delivery/obj_tecla_base.hpp"
 #include "levels/gift_delivery/obj_trineo_santa.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "racing/obj_creador_bolas.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/number_text.hpp"

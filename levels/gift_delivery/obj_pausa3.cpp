@@ -1,12 +1,12 @@
 #include "levels/gift_delivery/obj_pausa3.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "levels/gift_delivery/delivery_look.hpp"
 #include "levels/gift_delivery/obj_entendido3.hpp"
 #include "levels/gift_delivery/obj_menu3.hpp"
 #include "levels/gift_delivery/obj_tecla_base.hpp"
 #include "levels/gift_delivery/obj_trineo_santa.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_banner.hpp"
 

@@ -1,12 +1,12 @@
 #include "levels/landing/obj_accidentado.hpp"
 
 #include "core/game_state.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "frontend/level_frame/obj_salir.hpp"
 #include "levels/landing/landing_look.hpp"
 #include "levels/landing/obj_tiempo_aterrizar.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "xtreme/santa_sleigh_look.hpp"
 

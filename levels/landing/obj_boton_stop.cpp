@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_promo_tienda.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
@@ -11,7 +12,6 @@
 #include "levels/landing/obj_exito_ganar.hpp"
 #include "levels/landing/obj_tiempo_aterrizar.hpp"
 #include "levels/landing/obj_trineo_aterrizar.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/village/obj_duende.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_intersticial.hpp"

@@ -1,12 +1,12 @@
 #include "levels/landing/obj_entendidor6.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
 #include "levels/landing/obj_boton_abajo.hpp"
 #include "levels/landing/obj_derecha_aterrizar.hpp"
 #include "levels/landing/obj_tiempo_aterrizar.hpp"
 #include "levels/landing/obj_trineo_aterrizar.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/take_off/ob_mensaje_del_juego.hpp"
 #include "levels/take_off/obj_creador.hpp"
 #include "levels/village/obj_duende.hpp"

@@ -1,10 +1,10 @@
 #include "levels/landing/obj_pausar6.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_control.hpp"
 #include "levels/landing/landing_look.hpp"
 #include "levels/landing/obj_entendidor6.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_banner.hpp"
 

@@ -1,5 +1,6 @@
 #include "levels/landing/obj_tiempo_aterrizar.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "levels/landing/landing_look.hpp"
@@ -8,7 +9,6 @@
 #include "levels/landing/obj_boton_stop.hpp"
 #include "levels/landing/obj_derecha_aterrizar.hpp"
 #include "levels/landing/obj_trineo_aterrizar.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/village/obj_duende.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_intersticial.hpp"

@@ -1,11 +1,11 @@
 #include "levels/post_office/obj_conversacion_santa.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
 #include "levels/post_office/obj_duende_cartas.hpp"
 #include "levels/post_office/obj_entendido_cartas.hpp"
 #include "levels/post_office/obj_trafico.hpp"
 #include "levels/post_office/post_office_look.hpp"
-#include "levels/shared/level_panels.hpp"
 
 namespace nevoria {
 

@@ -1,6 +1,7 @@
 #include "levels/post_office/obj_entendido_cartas.hpp"
 
 #include "frontend/joystick/obj_area_control.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_creador_nive_menu.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
 #include "levels/post_office/obj_conversacion_santa.hpp"
@@ -11,7 +12,6 @@
 #include "levels/post_office/obj_santa_accidente_cartas.hpp"
 #include "levels/post_office/obj_trafico.hpp"
 #include "levels/post_office/post_office_look.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "racing/obj_creador_bolas.hpp"
 #include "runtime/fields.hpp"
 

@@ -1,10 +1,10 @@
 #include "levels/post_office/obj_iniciador_cartas.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_menu_gui.hpp"
 #include "frontend/music/obj_musica.hpp"
 #include "levels/post_office/obj_entendido_cartas.hpp"
 #include "levels/post_office/post_office_look.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_banner.hpp"
 

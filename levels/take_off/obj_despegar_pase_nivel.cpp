@@ -1,11 +1,11 @@
 #include "levels/take_off/obj_despegar_pase_nivel.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_promo_tienda.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "frontend/level_frame/obj_siguiente.hpp"
 #include "frontend/level_frame/story_progress.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/take_off/obj_boton_arriba.hpp"
 #include "levels/take_off/obj_boton_derecha.hpp"
 #include "levels/take_off/obj_creador.hpp"

@@ -1,8 +1,8 @@
 #include "levels/take_off/obj_entendido2_desp.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/take_off/obj_boton_arriba.hpp"
 #include "levels/take_off/obj_boton_derecha.hpp"
 #include "levels/take_off/obj_creador.hpp"

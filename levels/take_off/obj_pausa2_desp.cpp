@@ -1,8 +1,8 @@
 #include "levels/take_off/obj_pausa2_desp.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_control.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/take_off/obj_entendido2_desp.hpp"
 #include "levels/take_off/take_off_look.hpp"
 #include "runtime/fields.hpp"

@@ -1,6 +1,6 @@
 #include "levels/take_off/obj_reloj_pasos.hpp"
 
-#include "levels/shared/level_panels.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "runtime/fields.hpp"
 
 namespace nevoria {

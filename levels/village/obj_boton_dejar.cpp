@@ -4,17 +4,17 @@
 #include <limits>
 
 #include "core/game_state.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_promo_tienda.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "frontend/level_frame/obj_siguiente.hpp"
 #include "frontend/level_frame/story_progress.hpp"
-#include "levels/shared/level_panels.hpp"
-#include "runtime/det_math.hpp"
 #include "levels/village/obj_flecha_verde.hpp"
 #include "levels/village/obj_santa_aventura.hpp"
 #include "levels/village/village_end.hpp"
 #include "levels/village/village_look.hpp"
+#include "runtime/det_math.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_intersticial.hpp"
 

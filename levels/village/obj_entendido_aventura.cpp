@@ -1,8 +1,8 @@
 #include "levels/village/obj_entendido_aventura.hpp"
 
 #include "frontend/joystick/obj_area_control.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/village/obj_creador_duendes.hpp"
 #include "levels/village/obj_iniciador_av.hpp"
 #include "levels/village/obj_puntaje_tiempo.hpp"

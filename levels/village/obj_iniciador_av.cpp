@@ -1,7 +1,7 @@
 #include "levels/village/obj_iniciador_av.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_menu_gui.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/village/obj_entendido_aventura.hpp"
 #include "levels/village/village_look.hpp"
 #include "runtime/fields.hpp"

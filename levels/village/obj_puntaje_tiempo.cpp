@@ -1,8 +1,8 @@
 #include "levels/village/obj_puntaje_tiempo.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/village/obj_santa_aventura.hpp"
 #include "levels/village/village_end.hpp"
 #include "levels/village/village_look.hpp"

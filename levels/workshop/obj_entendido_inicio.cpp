@@ -1,8 +1,8 @@
 #include "levels/workshop/obj_entendido_inicio.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/workshop/obj_creador_regalos.hpp"
 #include "levels/workshop/obj_regalos_empacados.hpp"
 #include "levels/workshop/obj_saco.hpp"

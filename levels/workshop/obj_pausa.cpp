@@ -1,7 +1,7 @@
 #include "levels/workshop/obj_pausa.hpp"
 
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/workshop/obj_entendido_inicio.hpp"
 #include "levels/workshop/workshop_look.hpp"
 #include "runtime/fields.hpp"

@@ -1,9 +1,9 @@
 #include "levels/workshop/obj_santa.hpp"
 
 #include "core/game_state.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_entendido.hpp"
-#include "levels/shared/level_panels.hpp"
 #include "levels/shared/obj_pared.hpp"
 #include "levels/workshop/obj_regalos.hpp"
 #include "levels/workshop/obj_saco.hpp"

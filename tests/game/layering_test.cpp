@@ -1,16 +1,14 @@
 // The folders' layering, read from the include lines of the source tree:
 // the runtime knows nothing of the game, core/ (what the subsystems stand
 // on) includes no subsystem, and only the programs and the tests include the
-// composition that puts the game together. The browser build's program lives
-// with its backend (its main and its automation entry make the game, as
-// app/main.cpp does), so those two files may include the composition alone.
+// composition that puts the game together.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -26,21 +24,6 @@ struct Rule {
   const char* folder;
   std::vector<std::string> mayNotInclude;
 };
-
-// Program entry points outside app/, with the one header of the game each may include.
-struct Entry {
-  const char* file;
-  const char* include;
-};
-const Entry kEntries[] = {
-    {"runtime/backend/web/web_main.cpp", "game/compose.hpp"},
-    {"runtime/backend/web/web_automation.cpp", "game/compose.hpp"},
-};
-
-bool isEntryInclude(const std::string& file, const std::string& included) {
-  return std::any_of(std::begin(kEntries), std::end(kEntries),
-                     [&](const Entry& e) { return file == e.file && included == e.include; });
-}
 
 const std::vector<std::string> kSubsystems = {"frontend", "store", "levels", "racing", "xtreme"};
 
@@ -76,7 +59,6 @@ std::vector<std::string> breaches(const fs::path& root, const Rule& rule) {
       std::smatch m;
       if (!std::regex_search(line, m, include)) continue;
       const std::string name = fs::relative(file, root).generic_string();
-      if (isEntryInclude(name, m[1])) continue;
       for (const std::string& banned : rule.mayNotInclude) {
         if (m[2] == banned) {
           found.push_back(name + ":" + std::to_string(number) + " includes " + line.substr(line.find('"')));

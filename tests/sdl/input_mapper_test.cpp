@@ -155,13 +155,18 @@ TEST_F(InputMapperTest, AClickQuickerThanAFrameIsAPressAndThenARelease) {
   EXPECT_EQ(frame(), "");
 }
 
-TEST_F(InputMapperTest, APressOnTheBarsIsNoTapAndADragOffThePictureStopsAtItsEdge) {
-  mapper_.setSpace(Letterbox::fit(2800, 1012), kViewWidth, kViewHeight);  // 500-pixel bars at both sides
+TEST_F(InputMapperTest, APressOnASpareSideCountsAtTheNearestEdgeAndADragOffThePictureStopsThere) {
+  mapper_.setSpace(Letterbox::fit(2800, 1012), kViewWidth, kViewHeight);  // 500-pixel sides left and right
   translator_.setWindowSize(2800, 1012, 2800, 1012);
   feed(mouseButton(true, 200, 500));
   feed(mouseMotion(900, 500, SDL_BUTTON_LMASK));
   feed(mouseButton(false, 900, 500));
-  EXPECT_EQ(frame(), "") << "pressed on a bar";
+  EXPECT_EQ(frame(), "press0@0,250 move0@200,250") << "a thumb resting on the left side, dragged inwards";
+  EXPECT_EQ(frame(), "release0@200,250");
+  feed(mouseButton(true, 2700, -20));
+  feed(mouseButton(false, 2700, -20));
+  EXPECT_EQ(frame(), "press0@900,0") << "the top right corner, past the window";
+  EXPECT_EQ(frame(), "release0@900,0");
   feed(mouseButton(true, 600, 500));
   feed(mouseMotion(2700, 1100, SDL_BUTTON_LMASK));
   EXPECT_EQ(frame(), "press0@50,250 move0@900,506");

@@ -63,6 +63,68 @@ TEST(Letterbox, TheBarsAreOutsideThePictureAndClampToItsEdge) {
   EXPECT_DOUBLE_EQ(right.y, 0);
 }
 
+// The spare sides: a phone (844 × 390 points at ratio 3) has them left and
+// right, a 4:3 tablet above and below; a window of the picture's own
+// shape has none. Each side is filled from the edge facing it and darkens
+// outwards, and together with the picture they cover the whole window (a
+// side reaches a little over the picture's border, whose last pixels may be
+// partly drawn).
+TEST(Letterbox, TheSpareSidesAreFilledFromTheEdgeFacingThemAndDarkenOutwards) {
+  struct SideCase {
+    const char* what;
+    double outW, outH;
+    int sides;
+    bool vertical;
+  };
+  for (const SideCase& c : {
+           SideCase{"a phone held sideways", 2532, 1170, 2, false},
+           SideCase{"a 4:3 tablet", 2048, 1536, 2, true},
+           SideCase{"the picture's own shape", 1800, 1012, 0, false},
+       }) {
+    SCOPED_TRACE(c.what);
+    const Letterbox box = Letterbox::fit(c.outW, c.outH);
+    const PixelRect p = box.picture();
+    const std::vector<SideFill> sides = box.sides();
+    ASSERT_EQ(static_cast<int>(sides.size()), c.sides);
+    long covered = static_cast<long>(p.w) * p.h;
+    for (const SideFill& s : sides) {
+      EXPECT_EQ(s.vertical, c.vertical);
+      covered += static_cast<long>(s.side.w) * s.side.h;
+      // The edge read lies inside the picture, on the border facing the side.
+      EXPECT_GE(s.edge.x, 0);
+      EXPECT_GE(s.edge.y, 0);
+      EXPECT_LE(s.edge.x + s.edge.w, p.w);
+      EXPECT_LE(s.edge.y + s.edge.h, p.h);
+      const bool before = c.vertical ? s.side.y < p.y : s.side.x < p.x;
+      if (c.vertical) {
+        EXPECT_EQ(s.edge.y < p.h / 8, before);
+        EXPECT_EQ(s.edge.y + s.edge.h > p.h * 7 / 8, !before);
+      } else {
+        EXPECT_EQ(s.edge.x < p.w / 8, before);
+        EXPECT_EQ(s.edge.x + s.edge.w > p.w * 7 / 8, !before);
+      }
+      // Darker towards the window's border: the band touching the picture is the lightest.
+      ASSERT_EQ(s.bands.size(), s.bandAlpha.size());
+      ASSERT_FALSE(s.bands.empty());
+      const PixelRect& inner = s.bands.front();
+      const PixelRect& outer = s.bands.back();
+      const int overlap = Letterbox::kOverlap;
+      if (c.vertical) {
+        EXPECT_EQ(before ? inner.y + inner.h : inner.y, before ? p.y + overlap : p.y + p.h - overlap);
+        EXPECT_EQ(before ? outer.y : outer.y + outer.h, before ? 0 : static_cast<int>(c.outH));
+      } else {
+        EXPECT_EQ(before ? inner.x + inner.w : inner.x, before ? p.x + overlap : p.x + p.w - overlap);
+        EXPECT_EQ(before ? outer.x : outer.x + outer.w, before ? 0 : static_cast<int>(c.outW));
+      }
+      covered -= static_cast<long>(overlap) * (c.vertical ? s.side.w : s.side.h);
+      EXPECT_LT(s.bandAlpha.front(), s.bandAlpha.back());
+      EXPECT_GT(s.bandAlpha.front(), 0);
+      EXPECT_LT(s.bandAlpha.back(), 1) << "never plain black";
+    }
+    EXPECT_EQ(covered, static_cast<long>(c.outW * c.outH));
+  }
+}
+
 TEST(Letterbox, AWindowShrunkToNothingKeepsAUsableScale) {
   const Letterbox box = Letterbox::fit(0, 0);
   EXPECT_GT(box.scale(), 0);

@@ -39,17 +39,14 @@ void InputMapper::pointer(const PointerEvent& e) {
   switch (e.kind) {
     case PointerEvent::Kind::Press: {
       if (held >= 0 || claimed(e.id)) return;
-      if (!box_.contains(e.x, e.y)) {
-        claim(e.id);
-        return;
-      }
       auto* freeSlot = std::find_if(touches_.begin(), touches_.end(), [](const auto& t) { return !t; });
       if (freeSlot == touches_.end()) {
         claim(e.id);  // more fingers than the game counts
         return;
       }
       const int n = static_cast<int>(freeSlot - touches_.begin());
-      const Point p = toOverlay(e.x, e.y, false);
+      // A press on a spare side counts at the nearest point of the picture.
+      const Point p = toOverlay(e.x, e.y, true);
       *freeSlot = Held{e.id, p.x, p.y};
       queue_.push_back(Queued{false, TouchEvent{n, TouchEvent::Kind::Press, p.x, p.y}, {}});
       return;

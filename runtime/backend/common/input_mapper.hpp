@@ -4,8 +4,9 @@
 // Pointers are mapped through the letterbox into overlay coordinates and
 // numbered as the game numbers touches: the first one down is touch 0, the
 // others take the lowest free number (the mouse is just another pointer, so
-// alone it is touch 0). A press on a bar outside the picture is no tap;
-// a pointer pressed on the picture and dragged off it is held at the edge.
+// alone it is touch 0). A pointer on a spare side beside the picture counts
+// at the nearest point of the picture's edge (a thumb resting there steers
+// the stick), pressed there or dragged off the picture.
 //
 // Each frame takes, per touch and per key, at most one press or release
 // (moves up to it ride along): a click quicker than a frame still reaches

@@ -22,12 +22,74 @@ Uint8 alphaByte(double alpha) {
 
 }  // namespace
 
+SceneRenderer::~SceneRenderer() {
+  if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+  if (edge_ != nullptr) SDL_DestroyTexture(edge_);
+}
+
 void SceneRenderer::draw(const DrawList& list, const Letterbox& box) {
   naming_ = true;
   walk(list, box);
   naming_ = false;
   images_.makeWanted();
-  walk(list, box);
+  const PixelRect p = box.picture();
+  SDL_Texture* frame = box.sides().empty() ? nullptr : frameTexture(p.w, p.h);
+  if (frame == nullptr) {
+    walk(list, box);
+    return;
+  }
+  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, frame);
+  walk(list, Letterbox::fit(box.width(), box.height(), box.logicalWidth(), box.logicalHeight()));
+  SDL_SetRenderTarget(renderer_, screen);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  const SDL_Rect dst{p.x, p.y, p.w, p.h};
+  SDL_RenderCopy(renderer_, frame, nullptr, &dst);
+  drawSides(frame, box);
+}
+
+SDL_Texture* SceneRenderer::frameTexture(int w, int h) {
+  if (w <= 0 || h <= 0) return nullptr;
+  if (frame_ != nullptr && frameW_ == w && frameH_ == h) return frame_;
+  if (frame_ != nullptr) SDL_DestroyTexture(frame_);
+  frame_ = SDL_RenderTargetSupported(renderer_) == SDL_TRUE
+               ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+               : nullptr;
+  frameW_ = frame_ != nullptr ? w : 0;
+  frameH_ = frame_ != nullptr ? h : 0;
+  return frame_;
+}
+
+void SceneRenderer::drawSides(SDL_Texture* frame, const Letterbox& box) {
+  SDL_Texture* screen = SDL_GetRenderTarget(renderer_);
+  for (const SideFill& side : box.sides()) {
+    // The edge shrunk to a few cells along it (a blur), then stretched over the side.
+    const int cw = side.vertical ? side.blurCells : 1;
+    const int ch = side.vertical ? 1 : side.blurCells;
+    if (edge_ == nullptr || edgeW_ < cw || edgeH_ < ch) {
+      if (edge_ != nullptr) SDL_DestroyTexture(edge_);
+      edgeW_ = std::max(edgeW_, cw);
+      edgeH_ = std::max(edgeH_, ch);
+      edge_ =
+          SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, edgeW_, edgeH_);
+      if (edge_ == nullptr) return;
+      SDL_SetTextureScaleMode(edge_, SDL_ScaleModeLinear);
+    }
+    const SDL_Rect from{side.edge.x, side.edge.y, side.edge.w, side.edge.h};
+    const SDL_Rect cells{0, 0, cw, ch};
+    SDL_SetRenderTarget(renderer_, edge_);
+    SDL_RenderCopy(renderer_, frame, &from, &cells);
+    SDL_SetRenderTarget(renderer_, screen);
+    const SDL_Rect to{side.side.x, side.side.y, side.side.w, side.side.h};
+    SDL_RenderCopy(renderer_, edge_, &cells, &to);
+    for (std::size_t b = 0; b < side.bands.size(); ++b) {
+      const PixelRect& r = side.bands[b];
+      const SDL_Rect band{r.x, r.y, r.w, r.h};
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, alphaByte(side.bandAlpha[b]));
+      SDL_RenderFillRect(renderer_, &band);
+    }
+  }
 }
 
 SDL_Texture* SceneRenderer::picture(const ImageInfo& image, int frame, double scale) {

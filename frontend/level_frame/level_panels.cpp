@@ -1,4 +1,4 @@
-#include "levels/shared/level_panels.hpp"
+#include "frontend/level_frame/level_panels.hpp"
 
 #include "frontend/level_frame/obj_pantalla_negra.hpp"
 

@@ -1,0 +1,115 @@
+// The game's sounds, heard once the first touch or key unlocks them. The
+// program's headless timeline says what plays; this plays the files.
+import { FRAMES_PER_SECOND, fetchOk } from './env.js';
+
+// The sound files this browser plays: Ogg where it can, else the MP3 copies.
+export function soundExtension(canPlayType) {
+  return canPlayType && canPlayType('audio/ogg; codecs="vorbis"') ? 'ogg' : 'mp3';
+}
+
+// Where a sound asked for at `start` seconds on tick `tick` stands at tick
+// `now` (null: a one-shot already over).
+export function soundOffset(voice, now, duration) {
+  const offset = voice.start + (now - voice.tick) / FRAMES_PER_SECOND;
+  if (voice.loop) return Math.max(0, offset % duration);
+  return offset >= duration ? null : Math.max(0, offset);
+}
+
+export function makeSound() {
+  const probe = document.createElement('audio');
+  const sound = {
+    context: null,
+    prepared: false,
+    unlocked: false,
+    ext: soundExtension(probe.canPlayType?.bind(probe)),
+    buffers: new Map(), // name -> decoded buffer promise
+    voices: new Map(), // name -> { loop, start, tick, source }
+    tick: 0,
+    paused: false,
+    // The context is made as soon as the first frame is up: making one
+    // opens the audio device, a long wait that the first touch, in the
+    // middle of play, should not have (nor the first frame). It stays
+    // silent (suspended) until that touch; the sounds asked for before it
+    // are decoded meanwhile.
+    prepare() {
+      if (this.prepared) return;
+      this.prepared = true;
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) {
+        console.warn('nevoria: this browser has no WebAudio; the game is silent');
+        return;
+      }
+      try {
+        this.context = new Context();
+      } catch (e) {
+        console.warn('nevoria: no sound (' + e + ')');
+        return;
+      }
+      for (const name of this.voices.keys()) this.load(name);
+    },
+    unlock() {
+      this.prepare();
+      if (!this.context) return;
+      if (this.unlocked) {
+        if (!this.paused && this.context.state === 'suspended') this.context.resume();
+        return;
+      }
+      this.unlocked = true;
+      if (this.paused) this.context.suspend();
+      else this.context.resume();
+      // Loops asked for before the unlock start at their place now.
+      for (const [name, v] of this.voices) if (v.loop) this.begin(name, v);
+    },
+    load(name) {
+      if (!this.buffers.has(name)) {
+        const url = 'sounds/' + name + '.' + this.ext;
+        this.buffers.set(name, fetchOk(url).then((r) => r.arrayBuffer())
+          .then((data) => new Promise((ok, fail) => this.context.decodeAudioData(data, ok, fail)))
+          .catch((e) => {
+            console.warn('nevoria: sound ' + name + ' does not play (' + (e && e.message ? e.message : e) + ')');
+            return null;
+          }));
+      }
+      return this.buffers.get(name);
+    },
+    begin(name, v) {
+      this.load(name).then((buffer) => {
+        if (!buffer || this.voices.get(name) !== v || v.source) return;
+        const offset = soundOffset(v, this.tick, buffer.duration);
+        if (offset === null) return;
+        const source = this.context.createBufferSource();
+        source.buffer = buffer;
+        source.loop = v.loop;
+        source.connect(this.context.destination);
+        source.start(0, offset);
+        v.source = source;
+      });
+    },
+    play(name, loop, start, tick) {
+      this.stop(name);
+      const v = { loop, start, tick, source: null };
+      this.voices.set(name, v);
+      if (this.unlocked) this.begin(name, v);
+      else if (this.context) this.load(name);
+    },
+    stop(name) {
+      const v = this.voices.get(name);
+      if (!v) return;
+      this.voices.delete(name);
+      if (v.source) {
+        try { v.source.stop(); } catch { /* already over */ }
+      }
+    },
+    pause(paused) {
+      this.paused = paused;
+      if (!this.unlocked) return;
+      if (paused) this.context.suspend();
+      else this.context.resume();
+    },
+    // The sounds playing now, by name.
+    sounding() {
+      return [...this.voices].filter(([, v]) => v.source).map(([name]) => name).sort();
+    },
+  };
+  return sound;
+}
