@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -152,11 +153,15 @@ class Instance {
   /// instance of T that overlaps this one. Declare in the constructor.
   template <class T, class Self>
   void onCollision(void (Self::*handler)(T&)) {
-    collisions_.push_back({&T::classInfo(), reinterpret_cast<Handler>(handler), &callHandler<T, Self>});
+    static_assert(sizeof(handler) == sizeof(Handler));
+    Handler kept{};
+    std::memcpy(kept.data(), &handler, sizeof handler);
+    collisions_.push_back({&T::classInfo(), kept, &callHandler<T, Self>});
   }
-  /// The handler is kept as a plain member pointer with a caller that casts
-  /// it back (no std::function: each would bring its own wrapper type).
-  using Handler = void (Instance::*)(Instance&);
+  /// The handler's member pointer is kept as its bytes, with a caller that
+  /// reads it back as its own type (no std::function: each would bring its
+  /// own wrapper type into the program).
+  using Handler = std::array<unsigned char, sizeof(void (Instance::*)())>;
   struct CollisionRule {
     const ClassInfo* cls;
     Handler handler;
@@ -194,7 +199,9 @@ class Instance {
   void maskChanged();
   template <class T, class Self>
   static void callHandler(Instance& self, Handler handler, Instance& other) {
-    (static_cast<Self&>(self).*reinterpret_cast<void (Self::*)(T&)>(handler))(static_cast<T&>(other));
+    void (Self::*member)(T&) = nullptr;
+    std::memcpy(&member, handler.data(), sizeof member);
+    (static_cast<Self&>(self).*member)(static_cast<T&>(other));
   }
 
   Engine* engine_ = nullptr;

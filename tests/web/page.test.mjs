@@ -201,7 +201,7 @@ describe('a page that cannot play', () => {
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
     [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
 
-  for (const file of ['/assets/start.json', '/nevoria.wasm']) {
+  for (const file of ['/nevoria.js', '/nevoria.wasm']) {
     test(`says so in both languages when a file of the game (${file}) does not load`, async () => {
       const page = await freshPage();
       await page.setRequestInterception(true);
@@ -273,10 +273,12 @@ describe('offline', () => {
 
 describe('pictures', () => {
   // A phone draws the raster copies; a screen bigger than they allow (pixel
-  // ratio 5 here) draws the SVGs. Either one missing, the other stands in.
+  // ratio 5 here) draws the SVGs. Either one missing, the other stands in;
+  // so do the sharp copies for the first frame's drafts.
   const cases = [
     ['the phone draws from the SVG where a raster copy is missing', 3, 'bInicio.webp'],
     ['a big screen draws from the raster copy where an SVG is missing', 5, 'bInicio.svg'],
+    ['the title draws from the sharp copies where its drafts are missing', 3, 'first.pack'],
   ];
   for (const [name, ratio, missing] of cases) {
     test(name, async () => {
