@@ -11,10 +11,11 @@ PACKAGES := build-essential cmake pkg-config \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
   vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core fonttools \
+  libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql \
   $(shell cat assets/packages 2>/dev/null)
 
 .PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check web serve-web test-web web-parity \
-  web-parity-quick web-bench bench gallery install clean format
+  web-parity-quick web-bench bench gallery install clean format serve-online
 
 run: deps build
 	./build/nevoria
@@ -102,6 +103,14 @@ serve-web:
 # The browser tests: the web build in headless Chromium as a phone.
 test-web: web
 	BUILD_WEB=$(BUILD_WEB) node --test tests/web/*.test.mjs
+
+# The online service and the web build on one origin and one port, the
+# embedded database in $(ONLINE_DATA) (docs/online.md).
+ONLINE_PORT ?= 8080
+ONLINE_DATA ?= build/online-data
+serve-online: build
+	@test -f $(BUILD_WEB)/index.html || $(MAKE) web
+	./build/nevoria-service --host 0.0.0.0 --port $(ONLINE_PORT) --data $(ONLINE_DATA) --static $(BUILD_WEB)
 
 # The same scripts give the same output headless and in the web build
 # (tests/web/parity/): all of them in Chromium and Firefox, or the quick

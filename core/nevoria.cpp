@@ -10,4 +10,8 @@ void Nevoria::onProgramStart(rt::Engine& engine) {
   for (auto& step : startSteps_) step(engine);
 }
 
+void Nevoria::onFrameStart(rt::InputFrame& /*input*/) {
+  cloud_.frame();
+}
+
 }  // namespace nevoria

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/cloud/cloud.hpp"
 #include "core/game_state.hpp"
 #include "core/save_file.hpp"
 #include "runtime/app.hpp"
@@ -22,11 +23,14 @@ class Nevoria : public rt::App {
   [[nodiscard]] rt::Engine& engine() const { return engine_; }
   /// config.ini and the write-through operations on the game state.
   [[nodiscard]] SaveFile& save() { return save_; }
+  /// The online service: the cloud save, link codes, the scenes' requests.
+  [[nodiscard]] cloud::Cloud& cloud() { return cloud_; }
 
   /// Adds a step to run when the program starts, before the first scene
   /// opens (the program-wide instances are made here).
   void atProgramStart(std::function<void(rt::Engine&)> step) { startSteps_.push_back(std::move(step)); }
   void onProgramStart(rt::Engine& engine) override;
+  void onFrameStart(rt::InputFrame& input) override;
   void describeState(rt::FieldSink& sink) const override { state_.describe(sink); }
   bool setStateField(const std::string& field, const std::string& value) override {
     return state_.set(field, value);
@@ -36,6 +40,7 @@ class Nevoria : public rt::App {
   rt::Engine& engine_;
   GameState state_;
   SaveFile save_{state_, engine_};
+  cloud::Cloud cloud_{state_, save_, engine_};
   std::vector<std::function<void(rt::Engine&)>> startSteps_;
 };
 

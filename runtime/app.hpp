@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "runtime/input.hpp"
+
 namespace rt {
 
 class Engine;
@@ -16,6 +18,10 @@ class App {
   /// Runs once in `Engine::start`, before the first scene's layout: create
   /// the program-wide instances here.
   virtual void onProgramStart(Engine& /*engine*/) {}
+  /// Runs at the start of every frame, before its service events, with the
+  /// input the frame is about to take; may replace it (a recorded run
+  /// being watched plays its own input).
+  virtual void onFrameStart(InputFrame& /*input*/) {}
   /// Describes the game-wide state, field by field (`dump state`).
   virtual void describeState(FieldSink& /*sink*/) const {}
   /// Sets one game-wide field in memory (`state FIELD VALUE`); false when

@@ -355,9 +355,11 @@ std::vector<VirtualKey> Engine::virtualKeys() const {
 
 // ---- The frame -------------------------------------------------------------
 
-void Engine::frame(const InputFrame& input) {
+void Engine::frame(const InputFrame& given) {
   if (!started_) return;
   ++frame_;
+  InputFrame input = given;
+  if (app_ != nullptr) app_->onFrameStart(input);
   phase_ = Phase::Positions;
   compact();
   for (auto& p : instances_) {

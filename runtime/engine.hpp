@@ -232,6 +232,8 @@ class Engine {
   [[nodiscard]] Notifications& notifications() const { return *services_.notifications; }
   [[nodiscard]] HighScores& highScores() const { return *services_.scores; }
   [[nodiscard]] IniStore& store() const { return *services_.store; }
+  /// The network to the online service; one that never answers when the host gave none.
+  [[nodiscard]] Http& http() const { return services_.http != nullptr ? *services_.http : noHttp_; }
 
   /// The frame phase running now (tests, diagnostics).
   enum class Phase { Idle, Positions, Events, Timers, Input, Step, Motion, Collisions, SceneChange, Draw };
@@ -265,6 +267,7 @@ class Engine {
   std::vector<Instance*> snapshot() const;
 
   Services services_;
+  mutable NoHttp noHttp_;
   const Manifest& manifest_;
   ClassRegistry classes_;
   App* app_ = nullptr;

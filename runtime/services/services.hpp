@@ -8,6 +8,7 @@
 #include "runtime/services/clock.hpp"
 #include "runtime/services/device.hpp"
 #include "runtime/services/high_scores.hpp"
+#include "runtime/services/http.hpp"
 #include "runtime/services/ini.hpp"
 #include "runtime/services/log.hpp"
 #include "runtime/services/notifications.hpp"
@@ -25,10 +26,12 @@ struct Services {
   Audio* audio = nullptr;
   Log* log = nullptr;
   Random* random = nullptr;
+  /// The network to the online service (none: every request goes unanswered).
+  Http* http = nullptr;
 };
 
 /// The services a program holds under these names (`store`, `clock`, `device`,
-/// `notifications`, `ads`, `scores`, `log`, `random`), with its audio: what
+/// `notifications`, `ads`, `scores`, `log`, `random`, `http`), with its audio: what
 /// each host hands its engine.
 template <class Program>
 Services servicesOf(Program& program, Audio& audio) {
@@ -42,6 +45,7 @@ Services servicesOf(Program& program, Audio& audio) {
   s.audio = &audio;
   s.log = program.log.get();
   s.random = &program.random;
+  s.http = program.http.get();
   return s;
 }
 

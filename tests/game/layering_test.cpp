@@ -41,6 +41,7 @@ const Rule kRules[] = {
     {"racing", {"game", "app"}},
     {"xtreme", {"game", "app"}},
     {"game", {"app"}},
+    {"service", {"app"}},
 };
 
 // "FILE:LINE includes PATH" for each quoted include of a source file under

@@ -46,6 +46,8 @@ class HeadlessHost {
   std::unique_ptr<Log> log;
   std::unique_ptr<IniStore> store;
   std::unique_ptr<Notifications> notifications;
+  /// Unanswered unless a test gives it a handler; it outlives a program restart.
+  std::unique_ptr<FakeHttp> http = std::make_unique<FakeHttp>();
 
  private:
   void makeProgram();

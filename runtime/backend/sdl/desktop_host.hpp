@@ -51,6 +51,8 @@ class DesktopHost {
   std::unique_ptr<MixerAudio> audio;
   std::unique_ptr<IniStore> store;
   std::unique_ptr<Notifications> notifications;
+  /// The network to the online service (none until the program names one).
+  std::unique_ptr<Http> http = std::make_unique<NoHttp>();
 
  private:
   std::filesystem::path dataDir_;

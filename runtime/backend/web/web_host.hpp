@@ -59,6 +59,8 @@ class WebHost {
   WebAudio audio;
   std::unique_ptr<IniStore> store;
   std::unique_ptr<Notifications> notifications;
+  /// The network to the online service (none until the program names one).
+  std::unique_ptr<Http> http = std::make_unique<NoHttp>();
 
  private:
   [[nodiscard]] bool copyToPage(const char* key, const std::string& text) const;
