@@ -57,7 +57,8 @@ const TARGETS = {
   lighthouse: 0.98,
   p95Ms: 8,
   late: 0,
-  memory: 100e6
+  memory: 100e6,
+  audio: 40e6
 };
 // Lighthouse's mobile network as DevTools applies it: its 150 ms round trip
 // and 1.6 Mbit/s, with DevTools' own factors (3.75x the latency per request,
@@ -358,6 +359,39 @@ async function startRace(page, ok) {
   }, 300)));
 }
 
+// Every sound of the game played in turn, as the scenes play them: a scene's
+// music until the next scene starts its own, each short sound once. Then
+// the decoded audio the page still holds, and what keeping every decoded
+// sound would hold.
+async function everySound(browser, config, url) {
+  const {context, page} = await newPage(browser, config);
+  try {
+    await page.evaluateOnNewDocument(phoneScreen);
+    await page.goto(`${url}index.html`, {waitUntil: 'domcontentloaded'});
+    await firstFrame(page);
+    return await page.evaluate(async () => {
+      const sound = Module.page.sound;
+      sound.prepare();
+      const index = Module.FS.readFile('/assets/sounds/index', {encoding: 'utf8'});
+      const names = index.split('\n').filter((l) => l && !l.startsWith('#')).map((l) => l.split('\t')[0]);
+      let all = 0, music = null;
+      for (const name of names) {
+        const buffer = await sound.load(name);
+        if (!buffer) continue;
+        all += buffer.length * buffer.numberOfChannels * 4;
+        const long = buffer.duration > 8;
+        if (long && music) sound.stop(music);
+        sound.play(name, long, 0, sound.tick);
+        if (long) music = name;
+        else sound.stop(name);
+      }
+      return {held: nevoria.decodedAudio(), all, sounds: names.length};
+    });
+  } finally {
+    await context.close();
+  }
+}
+
 async function play(browser, config, url, run, seconds) {
   const {context, page} = await newPage(browser, config);
   try {
@@ -393,6 +427,7 @@ async function play(browser, config, url, run, seconds) {
       const dropped = Math.max(0, due - m.steps - 1);
       const heap = performance.memory ? performance.memory.usedJSHeapSize : null;
       const wasm = Module.HEAPU8 ? Module.HEAPU8.length : null;
+      const audio = nevoria.decodedAudio ? nevoria.decodedAudio() : 0;
       return {
         canvas: `${document.querySelector('canvas').width}x${document.querySelector('canvas').height}`,
         lateAt: m.lateAt,
@@ -402,6 +437,7 @@ async function play(browser, config, url, run, seconds) {
         steps: m.steps,
         heap,
         wasm,
+        audio,
         scene: nevoria.scene(),
         instances: nevoria.dump('instances'),
         races: window.__hands.races
@@ -467,10 +503,14 @@ async function measure(config, o, server) {
       out.push(`  ${(run + ' late frames').padEnd(34)}${String(r.late).padEnd(12)} (target 0 at 4x: ${
           verdict(config, r.late <= TARGETS.late)}; ${r.races ? `${r.races} races, ` : ''}ended in ${r.scene}, canvas ${
           r.canvas})`);
-      memory = r.heap == null ? r.wasm : r.heap + r.wasm;
-      out.push(`  ${(run + ' page memory').padEnd(34)}${mb(memory).padEnd(12)} (JS heap ${
-          mb(r.heap)} + wasm ${mb(r.wasm)}; target <= 100 MB: ${mark(memory <= TARGETS.memory)})`);
+      memory = (r.heap ?? 0) + r.wasm + r.audio;
+      out.push(`  ${(run + ' page memory').padEnd(34)}${mb(memory).padEnd(12)} (JS heap ${mb(r.heap)} + wasm ${
+          mb(r.wasm)} + decoded audio ${mb(r.audio)}; target <= 100 MB: ${mark(memory <= TARGETS.memory)})`);
     }
+    const audio = await everySound(browser, config, server.url);
+    out.push(`  decoded audio after every sound   ${mb(audio.held).padEnd(12)} (target <= 40 MB: ${
+        mark(audio.held <= TARGETS.audio)}; ${audio.sounds} sounds played as the scenes play them, ${
+        mb(audio.all)} if all were kept)`);
   } finally {
     await browser.close().catch(() => {});
   }

@@ -1,6 +1,7 @@
 // The web build in a phone's browser: the title drawn whole, touches that
-// play, a save that survives a reload, a hidden tab that pauses the game,
-// and a start without the network after the first visit.
+// play, sound that holds only what plays, a save that survives a reload, a
+// hidden tab that pauses the game, and a start without the network after
+// the first visit.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
@@ -90,6 +91,38 @@ describe('touch', () => {
     await phone.tap(page, 'objregalos', 2);
     const [santa] = await phone.instances(page, 'objSanta');
     assert.notEqual(santa.x, before.x, 'Santa walks to the gift');
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+});
+
+describe('sound', () => {
+  test('music stays decoded only while it plays, the short sounds once heard stay', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 5);
+    const kept = await page.evaluate(async () => {
+      const sound = Module.page.sound;
+      sound.prepare();
+      const decoded = () => [...sound.decoded.keys()].sort();
+      // The title's music, then a race's in its place (as a scene change
+      // does it), a button's click on the way.
+      sound.play('soundInicio', true, 0, sound.tick);
+      await sound.load('soundInicio');
+      const title = decoded();
+      sound.stop('soundInicio');
+      sound.play('sCarreras', true, 0, sound.tick);
+      sound.play('soundBoton', false, 0, sound.tick);
+      await Promise.all([sound.load('sCarreras'), sound.load('soundBoton')]);
+      sound.stop('soundBoton');
+      const race = decoded();
+      sound.stop('sCarreras');
+      return { title, race, end: decoded(), bytes: nevoria.decodedAudio() };
+    });
+    assert.ok(kept.title.includes('soundInicio'), 'the music playing is decoded');
+    assert.ok(kept.race.includes('sCarreras') && !kept.race.includes('soundInicio'), 'the music left behind is let go');
+    assert.ok(kept.end.includes('soundBoton') && !kept.end.includes('sCarreras'), 'short sounds stay, stopped music goes');
+    assert.ok(kept.bytes > 0 && kept.bytes < 2e6, `only short sounds are held at the end (${kept.bytes} bytes)`);
     assert.deepEqual(page.problems, []);
     await page.context.close();
   });
