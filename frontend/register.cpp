@@ -1,8 +1,10 @@
+#include "frontend/register.hpp"
+
 #include <functional>
 
 #include "core/nevoria.hpp"
 #include "core/obj_globales.hpp"
-#include "frontend/register.hpp"
+#include "frontend/cloud/obj_panel_nube.hpp"
 #include "frontend/joystick/register_joystick.hpp"
 #include "frontend/level_frame/register_level_frame.hpp"
 #include "frontend/level_select/register_level_select.hpp"
@@ -17,6 +19,7 @@
 #include "frontend/title/obj_iniciar.hpp"
 #include "frontend/title/obj_logo.hpp"
 #include "frontend/title/obj_niveles.hpp"
+#include "frontend/title/obj_nube.hpp"
 #include "frontend/title/obj_obtener_recompensa.hpp"
 #include "frontend/title/obj_reset_modo_historia.hpp"
 #include "frontend/title/obj_sonido_inicio.hpp"
@@ -46,6 +49,8 @@ void registerTitleClasses(rt::ClassRegistry& c) {
   c.add<objDesdeInicio>();
   c.add<objAceptarReset>();
   c.add<objCancelReset>();
+  c.add<objNube>();
+  c.add<objPanelNube>();
 }
 
 std::function<void(rt::Instance&)> scaled(double s) {
@@ -53,8 +58,8 @@ std::function<void(rt::Instance&)> scaled(double s) {
 }
 
 // The title, on a 900 × 506 landscape screen:
-//  - the logo at the top centre; the language and sound switches in the
-//    top-right corner;
+//  - the logo at the top centre; the cloud button and the language and
+//    sound switches in the top-right corner;
 //  - the store and Xtreme buttons on the left and right of the lower half,
 //    the level-select and cup buttons (once bought) under them;
 //  - the story button, the largest, at the bottom centre; the small reset
@@ -69,6 +74,7 @@ void declareTitle(Nevoria& game) {
   constexpr double kSideButtonScale = 0.75;
   constexpr double kStoryScale = 1.25;
   constexpr double kSwitchScale = 0.7;
+  constexpr double kCloudX = 705;  // beside the language switch
   constexpr double kLeftColumn = 115, kRightColumn = 785, kUpperRow = 300, kLowerRow = 375;
   s.layout = {
       // The start-up pass runs first: every other object reads the state it loads.
@@ -84,6 +90,7 @@ void declareTitle(Nevoria& game) {
       rt::Placement{"objResetModoHistoria", 800, 455, {}, {}},
       rt::Placement{"objIdioma", 790, 45, {}, scaled(kSwitchScale)},
       rt::Placement{"objSound", 868, 45, {}, scaled(kSwitchScale)},
+      rt::Placement{"objNube", kCloudX, 45, {}, scaled(kSwitchScale)},
       rt::Placement{"objInfoAutor", 20, 440, {}, {}},
       rt::Placement{"objObtenerRecompensa", 465, 340, {}, {}},
   };

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace rt {
 
@@ -13,6 +14,9 @@ class Instance;
 struct ClassInfo {
   const char* name;
   const ClassInfo* parent;
+  /// Whether the class reacts to a tap on its image (it has a press or a
+  /// release hook of its own or from a parent below Instance).
+  bool taps = false;
 
   [[nodiscard]] bool isA(const ClassInfo& other) const {
     for (const ClassInfo* c = this; c != nullptr; c = c->parent) {
@@ -22,16 +26,26 @@ struct ClassInfo {
   }
 };
 
+/// Whether either hook is declared below Instance (the hooks' class is
+/// the one that last declared them).
+template <class Press, class Release>
+constexpr bool hasTapHook(void (Press::*)(int), void (Release::*)(int)) {
+  return !std::is_same_v<Press, Instance> || !std::is_same_v<Release, Instance>;
+}
+
 /// Declares an object class: its game name (the C++ name) and its parent.
 /// Put it first in the class body.
-#define NV_CLASS(Name, Parent)                                               \
- public:                                                                     \
-  static const ::rt::ClassInfo& classInfo() {                                \
-    static const ::rt::ClassInfo info{#Name, &Parent::classInfo()};          \
-    return info;                                                             \
-  }                                                                          \
-  [[nodiscard]] const ::rt::ClassInfo& info() const override { return classInfo(); } \
-                                                                             \
+#define NV_CLASS(Name, Parent)                                                             \
+ public:                                                                                   \
+  static const ::rt::ClassInfo& classInfo() {                                              \
+    static const ::rt::ClassInfo info{#Name, &Parent::classInfo(),                         \
+                                      ::rt::hasTapHook(&Name::onPress, &Name::onRelease)}; \
+    return info;                                                                           \
+  }                                                                                        \
+  [[nodiscard]] const ::rt::ClassInfo& info() const override {                             \
+    return classInfo();                                                                    \
+  }                                                                                        \
+                                                                                           \
  private:
 
 /// The classes a game can create by name (scene layouts, scripts).

@@ -7,6 +7,7 @@
 #include "runtime/collision_grid.hpp"
 #include "runtime/det_math.hpp"
 #include "runtime/painter.hpp"
+#include "runtime/touch_areas.hpp"
 
 namespace rt {
 
@@ -424,19 +425,59 @@ void Engine::phaseTimers() {
   }
 }
 
-void Engine::pressAt(int touch, double ox, double oy, bool press) {
+bool Engine::pressAt(int touch, double ox, double oy, bool press) {
   double wx = worldX(ox);
   double wy = worldY(oy);
+  bool tapped = false;
   for (Instance* i : snapshot()) {
     if (!i->active() || !i->hasMask()) continue;
-    bool hit = i->overlayTaps_ ? i->mask().contains(ox, oy) : i->mask().contains(wx, wy);
+    const bool taps = i->info().taps;
+    const Box box = taps ? i->tapPicture() : i->mask();
+    bool hit = i->overlayTaps_ ? box.contains(ox, oy) : box.contains(wx, wy);
     if (!hit) continue;
+    tapped = tapped || taps;
     if (press) {
       i->onPress(touch);
     } else {
       i->onRelease(touch);
     }
   }
+  return tapped;
+}
+
+double Engine::thumbSide() const {
+  return kThumbPoints * overlayH_ / kPhoneHeightPoints;
+}
+
+std::vector<TouchArea> Engine::touchAreas() const {
+  std::vector<TouchArea> out;
+  for (Instance* i : snapshot()) {
+    if (!i->active() || !i->hasMask() || !i->info().taps) continue;
+    Box p = i->tapPicture();
+    if (!i->overlayTaps_) p = Box{overlayX(p.left), overlayY(p.top), overlayX(p.right), overlayY(p.bottom)};
+    out.push_back(TouchArea{i, -1, p, p});
+  }
+  for (const VirtualKey& k : virtualKeys()) out.push_back(TouchArea{k.owner, k.code, k.area, k.area});
+  std::vector<Box> pictures;
+  pictures.reserve(out.size());
+  for (const TouchArea& a : out) pictures.push_back(a.picture);
+  const std::vector<Box> areas = rt::touchAreas(pictures, thumbSide(), Box{0, 0, overlayW_, overlayH_});
+  for (std::size_t n = 0; n < out.size(); ++n) out[n].area = areas[n];
+  return out;
+}
+
+std::optional<TouchArea> Engine::areaAt(double ox, double oy) const {
+  std::optional<TouchArea> best;
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const TouchArea& a : touchAreas()) {
+    if (!a.area.contains(ox, oy)) continue;
+    const double d = distanceTo(a.picture, ox, oy);
+    if (d < nearest) {
+      nearest = d;
+      best = a;
+    }
+  }
+  return best;
 }
 
 void Engine::keyEvent(int code, bool down) {
@@ -455,31 +496,49 @@ void Engine::keyEvent(int code, bool down) {
 
 void Engine::phaseInput(const InputFrame& input) {
   // Presses and releases on instances.
-  for (const TouchEvent& t : input.touches) {
+  std::vector<bool> onPicture(input.touches.size(), false);
+  for (std::size_t n = 0; n < input.touches.size(); ++n) {
+    const TouchEvent& t = input.touches[n];
     if (t.touch < 0 || t.touch >= kMaxTouches) continue;
     TouchState& s = touches_[static_cast<std::size_t>(t.touch)];
     s.x = t.x;
     s.y = t.y;
     if (t.kind == TouchEvent::Kind::Press) {
       s.down = true;
-      pressAt(t.touch, t.x, t.y, true);
+      onPicture[n] = pressAt(t.touch, t.x, t.y, true);
     } else if (t.kind == TouchEvent::Kind::Release) {
       s.down = false;
-      pressAt(t.touch, t.x, t.y, false);
+      onPicture[n] = pressAt(t.touch, t.x, t.y, false);
     }
   }
   // Virtual keys: a press inside one is its key's press, lifting its release.
-  for (const TouchEvent& t : input.touches) {
+  // A touch on no picture and no key goes to the touch area it is in.
+  for (std::size_t n = 0; n < input.touches.size(); ++n) {
+    const TouchEvent& t = input.touches[n];
     if (t.touch < 0 || t.touch >= kMaxTouches) continue;
     int& held = touchKey_[static_cast<std::size_t>(t.touch)];
     if (t.kind == TouchEvent::Kind::Press) {
+      bool onKey = false;
       for (const VirtualKey& k : virtualKeys()) {
         if (k.area.contains(t.x, t.y)) {
           held = k.code;
           keyEvent(k.code, true);
+          onKey = true;
           break;
         }
       }
+      if (onKey || onPicture[n]) continue;
+      const std::optional<TouchArea> area = areaAt(t.x, t.y);
+      if (!area) continue;
+      if (area->key >= 0) {
+        held = area->key;
+        keyEvent(area->key, true);
+      } else {
+        area->owner->onPress(t.touch);
+      }
+    } else if (t.kind == TouchEvent::Kind::Release && held < 0 && !onPicture[n]) {
+      const std::optional<TouchArea> area = areaAt(t.x, t.y);
+      if (area && area->key < 0) area->owner->onRelease(t.touch);
     } else if (t.kind == TouchEvent::Kind::Release && held >= 0) {
       int code = held;
       held = -1;

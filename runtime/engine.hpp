@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -31,6 +32,16 @@ class CollisionGrid;
 struct VirtualKey {
   Instance* owner = nullptr;
   int code = 0;
+  Box area;
+};
+
+/// Where a touch reaches a tappable object or a virtual key, in overlay
+/// coordinates: its picture (the key's rectangle) and the thumb-sized area
+/// grown around it (runtime/touch_areas.hpp).
+struct TouchArea {
+  Instance* owner = nullptr;
+  int key = -1;  ///< the virtual key's code; -1 for a tap on the owner's picture
+  Box picture;
   Box area;
 };
 
@@ -209,6 +220,14 @@ class Engine {
   [[nodiscard]] bool keyDown(int code) const;
   /// Every virtual key that acts now.
   [[nodiscard]] std::vector<VirtualKey> virtualKeys() const;
+  /// Every touch area that takes a touch now: the active tappable objects'
+  /// (creation order), then the virtual keys'. A touch on a picture goes to
+  /// it (and to every object whose mask it is on, as ever); one beside all
+  /// pictures goes to the area it is in, the nearest picture's where
+  /// areas of overlapping pictures meet.
+  [[nodiscard]] std::vector<TouchArea> touchAreas() const;
+  /// The smallest touch area's side, in overlay units (a thumb on the phone).
+  [[nodiscard]] double thumbSide() const;
 
   // ---- Drawing -----------------------------------------------------------
 
@@ -260,7 +279,11 @@ class Engine {
   void phaseInput(const InputFrame& input);
   void phaseMotion();
   void phaseCollisions();
-  void pressAt(int touch, double x, double y, bool press);
+  /// Presses or lifts on every instance whose picture is under the touch;
+  /// whether a tappable one was among them.
+  bool pressAt(int touch, double x, double y, bool press);
+  /// The touch area a touch beside every picture falls in, or none.
+  [[nodiscard]] std::optional<TouchArea> areaAt(double x, double y) const;
   void keyEvent(int code, bool down);
   void followView();
   void instanceMoved(Instance& inst);

@@ -82,7 +82,9 @@ void Instance::addMotion(double degrees, double speed) {
   refreshMotion();
 }
 
-const std::string& Instance::imageName() const { return image_ != nullptr ? image_->name : kNoImage; }
+const std::string& Instance::imageName() const {
+  return image_ != nullptr ? image_->name : kNoImage;
+}
 
 void Instance::setImage(const std::string& name) {
   image_ = name.empty() || engine_ == nullptr ? nullptr : engine_->manifest().image(name);
@@ -111,6 +113,16 @@ void Instance::setScale(double sx, double sy) {
 bool Instance::hasMask() const {
   const ImageInfo* img = maskImage_ != nullptr ? maskImage_ : image_;
   return img != nullptr && img->width > 0 && img->height > 0 && xscale_ != 0 && yscale_ != 0;
+}
+
+Box Instance::imageBox() const {
+  const ImageInfo* img = image_;
+  if (img == nullptr) return Box{x_, y_, x_, y_};
+  double a = x_ - img->originX * xscale_;
+  double b = x_ + (img->width - img->originX) * xscale_;
+  double c = y_ - img->originY * yscale_;
+  double d = y_ + (img->height - img->originY) * yscale_;
+  return Box{std::min(a, b), std::min(c, d), std::max(a, b), std::max(c, d)};
 }
 
 Box Instance::maskAt(double x, double y) const {

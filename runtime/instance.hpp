@@ -139,11 +139,17 @@ class Instance {
   /// The mask box where the instance stands now.
   [[nodiscard]] Box mask() const { return maskAt(x_, y_); }
   [[nodiscard]] Box maskAt(double x, double y) const;
+  /// The box the current image covers where the instance stands (the mask
+  /// when no mask image of its own is set).
+  [[nodiscard]] Box imageBox() const;
   [[nodiscard]] bool hasMask() const;
   [[nodiscard]] bool solid() const { return solid_; }
   /// A mover that meets a solid instance is put back where it stood at the
   /// start of the frame before its collision handler runs.
   void setSolid(bool s) { solid_ = s; }
+  /// The picture a tap on this object lands on, in the space its taps are
+  /// tested in: the mask, unless the object draws itself beyond it.
+  [[nodiscard]] virtual Box tapPicture() const { return mask(); }
   /// Taps are tested against the mask in overlay coordinates (for objects
   /// that draw themselves on the overlay at their position).
   void setOverlayTaps(bool on) { overlayTaps_ = on; }

@@ -145,7 +145,11 @@ std::optional<std::string> HttpService::player(const Request& req, Response& res
 }
 
 bool HttpService::limited(const Request& req, Response& res, std::string_view bucket, double perMinute) {
-  const std::optional<int> wait = limits_.take(bucket, address(req), perMinute);
+  return limited(address(req), res, bucket, perMinute);
+}
+
+bool HttpService::limited(std::string_view key, Response& res, std::string_view bucket, double perMinute) {
+  const std::optional<int> wait = limits_.take(bucket, key, perMinute);
   if (!wait) return false;
   res.set_header("Retry-After", std::to_string(*wait));
   sendError(res, 429, "too many requests; try again in " + std::to_string(*wait) + " s");

@@ -70,6 +70,8 @@ class HttpService {
   std::optional<std::string> player(const Request& req, Response& res);
   /// True, with 429 and Retry-After written, when the caller's address is past `perMinute` for `bucket`.
   bool limited(const Request& req, Response& res, std::string_view bucket, double perMinute);
+  /// The same for a key of the caller's own (its player).
+  bool limited(std::string_view key, Response& res, std::string_view bucket, double perMinute);
   /// True, with 413 written, when the body is longer than `largest`.
   static bool tooLarge(const Request& req, Response& res, std::size_t largest);
   [[nodiscard]] std::string address(const Request& req) const;

@@ -12,7 +12,8 @@
 namespace nevoria::service {
 namespace {
 
-constexpr double kRunsPerMinute = 10;
+constexpr double kRunsPerMinute = 10;            // per player
+constexpr double kRunsPerAddressPerMinute = 60;  // players behind one address together
 constexpr double kReadsPerMinute = 120;
 constexpr int kDefaultLimit = 10;
 constexpr int kLargestLimit = 100;
@@ -37,9 +38,9 @@ std::optional<int> boardLimit(const HttpService::Request& req) {
 }
 
 void postRun(HttpService& service, const HttpService::Request& req, HttpService::Response& res) {
-  if (service.limited(req, res, "runs", kRunsPerMinute)) return;
+  if (service.limited(req, res, "runs", kRunsPerAddressPerMinute)) return;
   const auto player = service.player(req, res);
-  if (!player) return;
+  if (!player || service.limited(*player, res, "player-runs", kRunsPerMinute)) return;
   std::string error;
   const auto posted = readRunRequest(req.body, error);
   if (!posted) return HttpService::sendError(res, 400, error);

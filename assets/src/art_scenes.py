@@ -290,24 +290,24 @@ def _b_galletas(d, fr):
     # into the mix, the mix into the oven, the oven to the icing, the icing
     # to the finished cookie, with a recessed slot for each station's button
     # where the level puts it (at 0.5: mix (136, 221), bake (60, 260),
-    # decorate (60, 333), each 90 x 38).
-    d += rect(4, 192, 190, 170, rx=14, fill='#5a3418', stroke=GOLD, sw=3, op=0.95)
-    d += rect(10, 198, 178, 158, rx=10, fill='none', stroke='#7a4a26', sw=2)
+    # decorate (60, 333), each 64 x 50).
+    d += rect(4, 190, 190, 174, rx=14, fill='#5a3418', stroke=GOLD, sw=3, op=0.95)
+    d += rect(10, 196, 178, 162, rx=10, fill='none', stroke='#7a4a26', sw=2)
     for sx, sy in ((136, 221), (60, 260), (60, 333)):
-        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='#2e1a0c', op=0.5)
-        d += rect(sx - 47, sy - 20, 94, 40, rx=12, fill='none', stroke=GOLD_D, sw=1.5, op=0.8)
+        d += rect(sx - 35, sy - 27, 70, 54, rx=12, fill='#2e1a0c', op=0.5)
+        d += rect(sx - 35, sy - 27, 70, 54, rx=12, fill='none', stroke=GOLD_D, sw=1.5, op=0.8)
     flow = dict(stroke=GOLD_L, sw=4, lc='round', lj='round')
     # flour sack, top left, pouring into the mix
     d += path('M28 232 C22 222 26 206 34 204 L56 204 C64 206 66 222 60 232 Z', fill='#f3ead6', stroke=INK, sw=2)
     d += path('M32 206 L56 206 L52 200 L36 200 Z', fill='#d8c8a4', stroke=INK, sw=1.5)
     d += circle(44, 220, 5, fill='#d8c8a4')
-    d += path('M66 221 L80 221', **flow) + path('M76 216 L82 221 L76 226', **flow)
+    d += path('M68 221 L92 221', **flow) + path('M88 216 L94 221 L88 226', **flow)
     # mix to bake: down from the mix, round to the bake button's right
-    d += path('M150 246 C150 262 138 262 116 262', **flow) + path('M121 256 L114 262 L121 268', **flow)
+    d += path('M140 249 C140 262 128 262 100 262', **flow) + path('M105 256 L98 262 L105 268', **flow)
     # bake to decorate: straight down
-    d += path('M60 287 L60 305', **flow) + path('M54 300 L60 307 L66 300', **flow)
+    d += path('M60 288 L60 301', **flow) + path('M54 297 L60 304 L66 297', **flow)
     # decorate to the finished cookie, for the elves
-    d += path('M116 333 L132 333', **flow) + path('M127 327 L134 333 L127 339', **flow)
+    d += path('M96 333 L132 333', **flow) + path('M127 327 L134 333 L127 339', **flow)
     d += ellipse(162, 344, 22, 5, fill=SNOW, stroke=INK, sw=1.5)
     d += cookie(d, 162, 330, 17, icing=True, seed=7)
     d += star(178, 312, 5, fill=GOLD_L, op=0.9) + star(148, 310, 3.5, fill=GOLD_L, op=0.9)

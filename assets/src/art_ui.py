@@ -110,7 +110,9 @@ for _name, _scheme, _icon in (
         ('sprBotonPausa', 'red', 'pause'),
         ('sprBotonControles', 'blue', 'joystick'),
         ('sprSonido', 'green', 'speaker'),
-        ('sprMute', 'night', 'mute')):
+        ('sprMute', 'night', 'mute'),
+        ('sprNube', 'blue', 'cloud'),
+        ('sprNubeActiva', 'green', 'cloud_on')):
     art(_name)(lambda d, fr, scheme=_scheme, ic=_icon: round_button(d, scheme, ic))
 
 
@@ -191,26 +193,30 @@ STATION = {'sprMake_dought_es': ('gold', 'bowl'), 'sprBake_es': ('red', 'oven'),
 
 @art(*STATION)
 def _station(d, fr):
+    # A thumb-sized key: the station's tool above, its word below (the
+    # manifest's textbox).
     scheme, ic = STATION[d.name]
     d += plate(d, 3, 5, d.w - 6, d.h - 8, scheme, r=22, seed=len(d.name))
-    cx, cy = 32, d.h / 2 - 1
-    d += circle(cx, cy, 25, fill='#000000', op=0.2)
+    d += circle(d.w / 2, 31, 23, fill='#000000', op=0.2)
+    art = ''
     if ic == 'bowl':
-        d += path('M10 34 L54 34 C54 52 44 58 32 58 C20 58 10 52 10 34 Z', fill=SNOW, stroke=INK, sw=2.5)
-        d += ellipse(32, 34, 22, 5, fill='#f0d9a0', stroke=INK, sw=2)
-        d += line(38, 36, 52, 12, "#6b4424", 4)
-        d += ellipse(53, 12, 4, 7, fill='#b58553', stroke=INK, sw=1.5, transform='rotate(30 53 12)')
+        art += path('M10 34 L54 34 C54 52 44 58 32 58 C20 58 10 52 10 34 Z', fill=SNOW, stroke=INK, sw=2.5)
+        art += ellipse(32, 34, 22, 5, fill='#f0d9a0', stroke=INK, sw=2)
+        art += line(38, 36, 52, 12, "#6b4424", 4)
+        art += ellipse(53, 12, 4, 7, fill='#b58553', stroke=INK, sw=1.5, transform='rotate(30 53 12)')
     elif ic == 'oven':
-        d += rect(12, 16, 40, 40, rx=5, fill='#d8d8e0', stroke=INK, sw=2.5)
-        d += rect(17, 28, 30, 22, rx=3, fill='#ff9a2e', stroke=INK, sw=2)
-        d += rect(19, 30, 26, 8, rx=2, fill='#ffd25e', op=0.8)
+        art += rect(12, 16, 40, 40, rx=5, fill='#d8d8e0', stroke=INK, sw=2.5)
+        art += rect(17, 28, 30, 22, rx=3, fill='#ff9a2e', stroke=INK, sw=2)
+        art += rect(19, 30, 26, 8, rx=2, fill='#ffd25e', op=0.8)
         for x in (20, 30, 40):
-            d += circle(x, 22, 2.5, fill=INK)
+            art += circle(x, 22, 2.5, fill=INK)
     else:
-        d += path('M14 50 L30 18 L42 24 L30 56 Z', fill=SNOW, stroke=INK, sw=2.5, lj='round')
-        d += path('M30 18 L42 24 L46 14 L36 10 Z', fill=RED, stroke=INK, sw=2, lj='round')
-        d += circle(18, 56, 3, fill='#fbe3ef', stroke=INK, sw=1)
-        d += circle(26, 60, 2.5, fill='#fbe3ef', stroke=INK, sw=1)
+        art += path('M14 50 L30 18 L42 24 L30 56 Z', fill=SNOW, stroke=INK, sw=2.5, lj='round')
+        art += path('M30 18 L42 24 L46 14 L36 10 Z', fill=RED, stroke=INK, sw=2, lj='round')
+        art += circle(18, 56, 3, fill='#fbe3ef', stroke=INK, sw=1)
+        art += circle(26, 60, 2.5, fill='#fbe3ef', stroke=INK, sw=1)
+    # The tool was drawn about (32, 35); it stands centred over the word.
+    d += g(art, transform=f'translate({n(d.w / 2)} 31) scale(0.78) translate(-32 -35)')
 
 
 @art('sprESMX', 'sprENUS')

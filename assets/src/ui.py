@@ -158,6 +158,12 @@ def icon(name, cx, cy, s, col=SNOW, dark=INK):
     if name == 'mute':
         return g([path('M-16 -6 L-8 -6 L2 -14 L2 14 L-8 6 L-16 6 Z', fill=col, lj='round'),
                   line(7, -7, 17, 7, RED_L, 3.6), line(17, -7, 7, 7, RED_L, 3.6)], T)
+    if name in ('cloud', 'cloud_on'):
+        puff = path('M-14 10 C-22 10 -22 -2 -13 -2 C-13 -11 -2 -14 2 -7 C6 -14 17 -11 15 -1 '
+                    'C23 -1 23 10 15 10 Z', fill=col, stroke=dark, sw=2, lj='round')
+        mark = (path('M-6 3 L-1 7 L8 -3', stroke=GREEN, sw=3.4, lc='round', lj='round')
+                if name == 'cloud_on' else path('M0 7 L0 -3 M-5 1 L0 -4 L5 1', stroke=dark, sw=2.6, lc='round', lj='round'))
+        return g([puff, mark], T)
     if name == 'gift':
         return g(gift_box(0, 2, 30, 26, RED, GOLD), T)
     if name == 'letter':

@@ -43,6 +43,30 @@ void keepOwned(const rt::IniDocument& other, rt::IniDocument& out, const char* k
   if (!ours || *ours == 0) out.setNumber(kStore, key, 1);
 }
 
+// The device's own settings, kept from this device's copy whatever wins.
+constexpr const char* kPreferences = "preferences";
+
+void keepOwnSettings(const rt::IniDocument& mine, rt::IniDocument& out) {
+  for (const rt::IniDocument::Entry& e : mine.entries()) {
+    if (e.section != kPreferences) continue;
+    const std::optional<double> number = e.quoted ? std::nullopt : mine.number(e.section, e.key);
+    if (number) {
+      out.setNumber(e.section, e.key, *number);
+    } else {
+      out.setText(e.section, e.key, e.value);
+    }
+  }
+}
+
+// A save's text without the device's settings: what two devices share.
+std::string shared(const rt::IniDocument& doc) {
+  rt::IniDocument out;
+  for (const rt::IniDocument::Entry& e : doc.entries()) {
+    if (e.section != kPreferences) out.setText(e.section, e.key, e.value);
+  }
+  return out.serialize();
+}
+
 }  // namespace
 
 std::optional<double> saveRevision(std::string_view text) {
@@ -73,16 +97,16 @@ MergedSave mergeSaves(std::string_view local, std::string_view remote) {
       keepOwned(other, out, k.key);
   }
 
-  const std::string winnerText = winner.serialize();
-  if (out.serialize() == winnerText) {
+  if (shared(out) == shared(winner)) {
     m.version = theirsWin ? *theirRevision : myRevision;
   } else {
     m.version = std::max(myRevision, *theirRevision) + 1;
     out.setNumber("cloud", "version", m.version);
   }
+  keepOwnSettings(mine, out);
   m.text = out.serialize();
   m.changesLocal = m.text != mine.serialize();
-  m.changesRemote = m.text != theirs.serialize();
+  m.changesRemote = shared(out) != shared(theirs);
   return m;
 }
 

@@ -7,9 +7,11 @@
 // - every other `store` key (the things bought): owned when either copy
 //   owns it;
 // - `story` / `level` and `xtreme` / `score`: the larger of the two.
-// Everything else (the settings, the skins in use, the reward streak, keys
-// the game does not know) comes from the winning copy. Equal revisions:
-// this device's copy wins. A merged file that equals neither copy takes the
+// Everything else (the skins in use, the reward streak, keys the game does
+// not know) comes from the winning copy, except the `preferences` (language
+// and sound): they belong to the device and stay this device's own, and a
+// copy that differs only in them counts as the same. Equal revisions: this
+// device's copy wins. A merged file that equals neither copy takes the
 // revision above both, so every device sees it as the newest.
 //
 // A copy that is not a save (no `cloud` / `version` number) never wins and

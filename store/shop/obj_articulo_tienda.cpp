@@ -1,5 +1,7 @@
 #include "store/shop/obj_articulo_tienda.hpp"
 
+#include <algorithm>
+
 #include "runtime/fields.hpp"
 #include "store/ads/obj_panel_temporal.hpp"
 #include "store/shop/obj_acepta_compra.hpp"
@@ -57,6 +59,12 @@ void objArticuloTienda::onPress(int /*touch*/) {
   }
   state().pedido = std::string(it.key);
   objAceptaCompra::openDialog(engine());
+}
+
+rt::Box objArticuloTienda::tapPicture() const {
+  const rt::Box card = mask(), picture = imageBox();
+  return rt::Box{std::min(card.left, picture.left), std::min(card.top, picture.top),
+                 std::max(card.right, picture.right), std::max(card.bottom, picture.bottom)};
 }
 
 void objArticuloTienda::onDraw(rt::Painter& p) const {

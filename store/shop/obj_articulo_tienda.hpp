@@ -35,6 +35,9 @@ class objArticuloTienda : public GameObject {
   void onCreate() override;
   void onPress(int touch) override;
   void onDraw(rt::Painter& p) const override;
+  /// The card and the picture standing up out of it: a tap on either is a
+  /// tap on the tile.
+  [[nodiscard]] rt::Box tapPicture() const override;
   void describe(rt::FieldSink& sink) const override;
 
  private:

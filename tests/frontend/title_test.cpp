@@ -61,7 +61,7 @@ TEST(Title, HoldsItsObjectsWithTheStartUpControllerFirst) {
   };
   const Lines always = {"objGlobales", "objSonidoInicio", "objBucleCascabeles", "objLogo",
                         "objIniciar",  "objTienda",       "objTrineoExtremo"};
-  const Lines tail = {"objResetModoHistoria", "objIdioma", "objSound", "objInfoAutor"};
+  const Lines tail = {"objResetModoHistoria", "objIdioma", "objSound", "objNube", "objInfoAutor"};
   auto with = [&](Lines middle, Lines end) {
     Lines l = always;
     l.insert(l.end(), middle.begin(), middle.end());
@@ -106,7 +106,7 @@ TEST(Title, ShowsItsTextsAndImagesInEitherLanguage) {
                  "world 115 300 sprBtnTienda frame=0", "world 785 300 sprBtnTrineo frame=0",
                  "world 115 375 sprBtnNiveles frame=0", "world 785 375 sprBtnCopa frame=0",
                  "world 800 455 sprBtnReset frame=0", "world 790 45 sprESMX frame=0",
-                 "world 868 45 sprSonido frame=0"}},
+                 "world 868 45 sprSonido frame=0", "world 705 45 sprNube frame=0"}},
            Case{"en",
                 {"world 783 465 fWinter #000000 \"Reset\"",
                  "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2026 \xC2\xB7 The Nevoria team\""},
@@ -114,7 +114,7 @@ TEST(Title, ShowsItsTextsAndImagesInEitherLanguage) {
                  "world 115 300 sprBtnStore frame=0", "world 785 300 sprBtnSleigh frame=0",
                  "world 115 375 sprBtnLevels frame=0", "world 785 375 sprBtnCup frame=0",
                  "world 800 455 sprBtnReset frame=0", "world 790 45 sprENUS frame=0",
-                 "world 868 45 sprSonido frame=0"}},
+                 "world 868 45 sprSonido frame=0", "world 705 45 sprNube frame=0"}},
        }) {
     Game g;
     g.run(std::string("language ") + c.language +
@@ -426,7 +426,7 @@ TEST(TitleLayout, NoTappableThingsOverlapAndAllLieOnTheScreen) {
       if (name == "objLogo" || (name == "objIniciar" && !dialog.empty())) continue;
       tappable.push_back(i);
     }
-    ASSERT_EQ(tappable.size(), dialog.empty() ? 9U : 10U) << dialog;
+    ASSERT_EQ(tappable.size(), dialog.empty() ? 10U : 11U) << dialog;
     for (rt::Instance* a : tappable) {
       const rt::Box m = a->mask();
       EXPECT_TRUE(m.left >= 0 && m.top >= 0 && m.right <= 900 && m.bottom <= 506) << a->info().name;

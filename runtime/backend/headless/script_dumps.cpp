@@ -165,6 +165,24 @@ bool dumpKeys(const DumpCall& call) {
   return true;
 }
 
+// `dump touch`: each touch area with its picture, in overlay units.
+bool dumpTouch(const DumpCall& call) {
+  auto rect = [&](const Box& b) {
+    call.out << formatNumber(b.left) << ' ' << formatNumber(b.top) << ' ' << formatNumber(b.right - b.left)
+             << ' ' << formatNumber(b.bottom - b.top);
+  };
+  for (const TouchArea& a : call.from.engine.touchAreas()) {
+    call.out << "touch " << a.owner->info().name;
+    if (a.key >= 0) call.out << " key=" << a.key;
+    call.out << " picture ";
+    rect(a.picture);
+    call.out << " area ";
+    rect(a.area);
+    call.out << '\n';
+  }
+  return true;
+}
+
 bool dumpCount(const DumpCall& call) {
   if (call.w.size() != 3) return call.fail("dump count: expected CLASS");
   const ClassInfo* cls = call.classArg(call.w[2]);
@@ -223,6 +241,7 @@ bool printDump(const DumpSources& from, const std::vector<std::string>& words, s
       {"view", {&dumpView, true}},
       {"layers", {&dumpLayers, true}},
       {"keys", {&dumpKeys, true}},
+      {"touch", {&dumpTouch, true}},
       {"count", {&dumpCount, true}},
       {"instances", {&dumpInstancesOf, true}},
       {"texts", {&dumpDrawn, true}},

@@ -42,7 +42,7 @@ struct Case {
   double balance;
   double level;
   double suitOwned;
-  const char* language;  // settings come whole from the newer copy
+  const char* language;  // the device's own settings stay this device's
   bool changesLocal;
   bool changesRemote;
 };
@@ -50,15 +50,17 @@ struct Case {
 TEST(SaveMergeTest, TheNewerCopyWinsAndNothingOwnedIsLost) {
   const Case cases[] = {
       {"the cloud is newer and has everything: it wins whole", saveText(3, 80, 1, 0, "en"),
-       saveText(9, 200, 4, 1, "es"), 9, 200, 4, 1, "es", true, false},
+       saveText(9, 200, 4, 1, "es"), 9, 200, 4, 1, "en", true, false},
       {"this device is newer and has everything: nothing to write here", saveText(9, 200, 4, 1, "es"),
        saveText(3, 80, 1, 0, "en"), 9, 200, 4, 1, "es", false, true},
       {"the cloud is newer but this device has more coins: the coins stay, the revision rises above both",
-       saveText(5, 300, 2, 0, "en"), saveText(7, 120, 3, 0, "es"), 8, 300, 3, 0, "es", true, true},
+       saveText(5, 300, 2, 0, "en"), saveText(7, 120, 3, 0, "es"), 8, 300, 3, 0, "en", true, true},
       {"this device is newer but the cloud owns the green suit and a later level: both kept",
        saveText(7, 50, 2, 0, "en"), saveText(6, 40, 6, 1, "es"), 8, 50, 6, 1, "en", true, true},
       {"equal revisions: this device's settings win, the larger progress of each stays",
        saveText(4, 90, 1, 1, "en"), saveText(4, 95, 2, 0, "es"), 5, 95, 2, 1, "en", true, true},
+      {"the saves differ only in the device's settings: nothing changes on either side",
+       saveText(4, 90, 1, 1, "en"), saveText(4, 90, 1, 1, "es"), 4, 90, 1, 1, "en", false, false},
       {"the same save on both sides: nothing changes", saveText(4, 90, 1, 1, "en"),
        saveText(4, 90, 1, 1, "en"), 4, 90, 1, 1, "en", false, false},
   };
