@@ -201,7 +201,9 @@ for base in sorted(fonts):
     head.append('<link rel="preload" href="fonts/%s" as="font" type="font/%s" crossorigin>' % (base, base.rsplit('.', 1)[-1]))
 entries = json.load(open(art))
 if any(len(e) > 4 for e in entries):
-    head.append('<link rel="preload" href="images/first.pack" as="fetch" crossorigin>')
+    # Asked for by the page's first script (a preload link of it is now and
+    # then cancelled when the service worker answers it).
+    head.append('<script>self.nevoriaDrafts = fetch("images/first.pack").catch(() => null);</script>')
 if bundled:
     head.append('<link rel="modulepreload" href="draw-worker.js">')
 else:

@@ -4,7 +4,7 @@
 // it. A picture drawn bigger than the copy allows comes from the SVG: the
 // program asks at its scale bucket's scale, up to a quarter octave (1.19)
 // above the drawn one, so a copy is never stretched beyond 1.25.
-import { fetchOk, newCanvas } from './env.js';
+import { newCanvas } from './env.js';
 import { devicePixels, fit } from './letterbox.js';
 import { bucketSize } from './scale.js';
 import { composeWords } from './words.js';
@@ -71,10 +71,15 @@ export function makeImages(display, texts, fonts, canvas) {
       const [w, h] = devicePixels(canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio);
       const view = fit(w, h).scale;
       const entries = JSON.parse(list.textContent);
-      const packed = entries.filter((e) => e.length > 4).map(([, , , , copy, offset, length]) => [copy, offset, length]);
+      const packed = entries.filter((e) => e.length > 4).map(([, , , , copy, offset, bytes]) => [copy, offset, bytes]);
       if (packed.length > 0) {
         for (const [copy] of packed) drafts.add(copy);
-        display.pack(packed, fetchOk('images/first.pack').then((r) => r.blob()).catch((e) => {
+        // The head's first script asked for the pack as the page began.
+        const pack = self.nevoriaDrafts || fetch('images/first.pack');
+        display.pack(packed, pack.then((r) => {
+          if (!r?.ok) throw new Error('images/first.pack: ' + (r ? r.status + ' ' + r.statusText : 'no answer'));
+          return r.blob();
+        }).catch((e) => {
           console.warn('nevoria: the first frame\'s drafts did not come (' + e.message + '); the sharp copies stand in');
           return null;
         }));

@@ -20,8 +20,8 @@ export function makeRasterMaker(base, ready, newCanvas) {
     if (url.endsWith(' draft')) {
       const copy = url.slice(0, -6);
       const pack = await packed;
-      const [offset, length] = drafts.get(copy);
-      if (pack) return pack.slice(offset, offset + length, 'image/webp');
+      const [offset, bytes] = drafts.get(copy);
+      if (pack) return pack.slice(offset, offset + bytes, 'image/webp');
       url = copy; // no pack: the sharp copy itself
     }
     const r = await fetch(new URL(url, base));
@@ -44,7 +44,7 @@ export function makeRasterMaker(base, ready, newCanvas) {
     // The drafts' places in the pack (before any picture is asked for),
     // then the pack itself (a Blob, or null when it did not come).
     pack(entries) {
-      for (const [copy, offset, length] of entries) drafts.set(copy, [offset, length]);
+      for (const [copy, offset, bytes] of entries) drafts.set(copy, [offset, bytes]);
       packed = new Promise((resolve) => { havePack = resolve; });
     },
     packData(blob) {
