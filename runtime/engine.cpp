@@ -735,7 +735,7 @@ void Engine::phaseCollisions() {
         if (other == nullptr) break;
         after = other->id_;
         if (other->solid_) self->setPosition(self->xStart_, self->yStart_);
-        self->collisions_[r].handler(*other);
+        self->collisions_[r](*self, *other);
       }
     }
   }
