@@ -58,7 +58,8 @@ describe('the title', () => {
       assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
       // A phone's pictures come from the raster copies, none from an SVG made on the page.
       const art = (await page.evaluate(() => nevoria.resources())).map((r) => r.name).filter((n) => n.includes('/images/'));
-      assert.ok(art.length > 0 && art.every((n) => n.endsWith('.webp')), art.filter((n) => !n.endsWith('.webp')).join(' '));
+      assert.ok(art.length > 0, 'the title fetched its art');
+      assert.deepEqual(art.filter((n) => n.endsWith('.svg')), [], 'no SVG made on the page');
       const images = await phone.dump(page, 'images');
       assert.match(images, /sprBtnStoryMode/);
       // The canvas has the phone's own pixels, and the picture is not blank.

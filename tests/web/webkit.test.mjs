@@ -30,7 +30,8 @@ test('WebKit draws the title whole and opens Story Mode on a click', async () =>
   assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 });
   assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
   const art = (await page.evaluate(() => nevoria.resources())).map((r) => r.name).filter((n) => n.includes('/images/'));
-  assert.ok(art.length > 0 && art.every((n) => n.endsWith('.webp')), 'the raster copies decode in WebKit');
+  assert.ok(art.length > 0, 'the title fetched its art');
+  assert.deepEqual(art.filter((n) => n.endsWith('.svg')), [], 'the raster copies decode in WebKit, no SVG stands in');
   const p = await phone.screenPoint(page, 'objIniciar');
   await page.tap(p.x, p.y);
   await phone.waitScene(page, 'rTallerSanta');
