@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "runtime/backend/headless/script.hpp"
-#include "runtime/backend/headless/script_words.hpp"
 #include "runtime/number_text.hpp"
+#include "runtime/script_words.hpp"
 
 namespace rt {
 
