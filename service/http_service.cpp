@@ -1,9 +1,9 @@
 #include "service/http_service.hpp"
 
-#include <stdlib.h>
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 

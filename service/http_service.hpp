@@ -34,7 +34,7 @@ struct ServiceOptions {
   bool unlimited = false;   // no rate limits (load tests on the loopback only)
   bool trustProxy = false;  // the client's address from X-Forwarded-For's last entry
   bool accessLog = true;
-  push::PushOptions push;   // --push-allow, --push-subject, --push-interval
+  push::PushOptions push;  // --push-allow, --push-subject, --push-interval
 };
 
 class HttpService {

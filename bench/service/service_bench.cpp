@@ -6,13 +6,13 @@
 // Usage: nevoria-service-bench SERVICE_BINARY [--clients N] [--seconds S]
 
 #include <httplib.h>
-#include <signal.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -187,8 +187,10 @@ bool replays() {
   std::printf("replays (one core; a piloted run of %lld frames, %.0f s of play, score %lld, %s)\n", v.frames,
               static_cast<double>(v.frames) / 30, v.score,
               v.outcome == Verdict::Outcome::Crashed && v.score == minute.score ? "proved" : "NOT PROVED");
-  const double minuteSeconds = each * static_cast<double>(kMinute) / static_cast<double>(std::max(1LL, v.frames));
-  figure("a minute's run replayed", 1000 * minuteSeconds, "ms", "<= 300", minuteSeconds <= kMinuteReplayTarget);
+  const double minuteSeconds =
+      each * static_cast<double>(kMinute) / static_cast<double>(std::max(1LL, v.frames));
+  figure("a minute's run replayed", 1000 * minuteSeconds, "ms", "<= 300",
+         minuteSeconds <= kMinuteReplayTarget);
   figure("minute-long runs verified per second per core",
          static_cast<double>(std::max(1LL, v.frames)) / kMinute / each, "/s", "", true);
   return minute.frames >= kMinute && minuteSeconds <= kMinuteReplayTarget;
