@@ -8,6 +8,7 @@
 
 #include "runtime/backend/headless/script.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
+#include "runtime/backend/web/web_http.hpp"
 #include "runtime/text_file.hpp"
 
 namespace rt {
@@ -42,13 +43,17 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
   // Each atomic rewrite of a file of the store is copied to the page's storage.
   store->setWriter([this](const std::filesystem::path& path, std::string_view content, std::string* error) {
     if (!atomicWriteFile(path, content, error)) return false;
-    if (path.filename() == "config.ini" && !copyToPage(kSaveKey, std::string(content))) {
+    const char* key = path.filename() == "config.ini"  ? kSaveKey
+                      : path.filename() == "cloud.ini" ? kCloudKey
+                                                       : nullptr;
+    if (key != nullptr && !copyToPage(key, std::string(content))) {
       if (error != nullptr) *error = "the browser's storage did not take it";
       return false;
     }
     return true;
   });
   notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
+  http = std::make_unique<WebHttp>();
   device.language = pageLanguage();
   bool failing = false;
   const std::string adsMode = web::queryValue("ads", &failing);

@@ -25,6 +25,8 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   const url = new URL(request.url);
+  // The online service's answers are never kept: they change under the same address.
+  if (url.pathname.startsWith('/v1/')) return;
   const isPage = request.mode === 'navigate';
   const key = isPage ? new Request(new URL('./', self.location).href) : new Request(url.origin + url.pathname);
   event.respondWith(caches.open(CACHE).then(async (cache) => {
