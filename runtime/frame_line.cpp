@@ -1,5 +1,6 @@
 #include "runtime/frame_line.hpp"
 
+#include <cmath>
 #include <map>
 
 #include "runtime/number_text.hpp"
@@ -8,7 +9,8 @@
 namespace rt {
 
 namespace {
-constexpr const char* kFrameUsage = "frame: expected press|move|release N X Y or key-down|key-up CODE";
+constexpr const char* kFrameUsage =
+    "frame: expected press|move|release N X Y, key-down|key-up CODE or pad X Y (each -1 to 1)";
 }  // namespace
 
 std::string frameCommand(const InputFrame& input) {
@@ -21,6 +23,7 @@ std::string frameCommand(const InputFrame& input) {
             formatNumber(t.x) + ' ' + formatNumber(t.y);
   }
   for (const KeyEvent& k : input.keys) line += (k.down ? " key-down " : " key-up ") + std::to_string(k.code);
+  if (input.pad != PadState{}) line += " pad " + formatNumber(input.pad.x) + ' ' + formatNumber(input.pad.y);
   return line;
 }
 
@@ -46,6 +49,14 @@ bool parseFrameEvents(const std::vector<std::string>& w, std::size_t first, Inpu
         return error = kFrameUsage, false;
       frame.keys.push_back(KeyEvent{static_cast<int>(code), w[i] == "key-down"});
       i += 2;
+    } else if (w[i] == "pad") {
+      double x = 0, y = 0;
+      if (i + 2 >= w.size() || !toCoordinate(w[i + 1], x) || !toCoordinate(w[i + 2], y) || std::abs(x) > 1 ||
+          std::abs(y) > 1) {
+        return error = kFrameUsage, false;
+      }
+      frame.pad = PadState{x, y};
+      i += 3;
     } else {
       return error = kFrameUsage, false;
     }

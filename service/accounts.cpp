@@ -1,5 +1,6 @@
 #include "service/accounts.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "service/crypto.hpp"
@@ -9,17 +10,15 @@ namespace nevoria::service {
 namespace {
 
 bool tokenShaped(std::string_view token) {
-  if (token.size() != Accounts::kTokenBytes * 2) return false;
-  for (char c : token) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
+  return token.size() == Accounts::kTokenBytes * 2 && std::all_of(token.begin(), token.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 }  // namespace
 
 std::string Accounts::addToken(const std::string& player, std::int64_t nowMs) {
-  const std::string token = randomHex(kTokenBytes);
+  std::string token = randomHex(kTokenBytes);
   db_.write("INSERT INTO tokens (hash, player, created) VALUES ($1, $2, $3)",
             {sha256Hex(token), player, nowMs});
   return token;
@@ -38,8 +37,15 @@ Accounts::Device Accounts::createPlayer(std::int64_t nowMs) {
 std::optional<std::string> Accounts::playerForToken(std::string_view token) {
   if (!tokenShaped(token)) return std::nullopt;
   const std::string hash = sha256Hex(token);
+  {
+    std::lock_guard lock(knownMutex_);
+    if (auto known = known_.find(hash); known != known_.end()) return known->second;
+  }
   const Rows found = db_.read("SELECT player, hash FROM tokens WHERE hash = $1", {hash});
   if (found.empty() || !sameSecret(found.text(0, 1), hash)) return std::nullopt;
+  std::lock_guard lock(knownMutex_);
+  if (known_.size() >= kKnownTokens) known_.clear();
+  known_.emplace(hash, found.text(0, 0));
   return found.text(0, 0);
 }
 

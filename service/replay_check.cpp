@@ -1,9 +1,8 @@
 #include "service/replay_check.hpp"
 
-#include <stdlib.h>
-#include <time.h>
-
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 #include "game/compose.hpp"

@@ -86,18 +86,19 @@ export async function screenPoint(page, cls, leadFrames = 0) {
   const sx = Number(i.xscale), sy = Number(i.yscale);
   const x = Number(i.x) + Number(i.hspeed) * leadFrames - vx + (image.w / 2 - image.ox) * sx;
   const y = Number(i.y) - vy + (image.h / 2 - image.oy) * sy;
-  return overlayPoint(x, y);
+  return overlayPoint(page, x, y);
 }
 
-// Where a point of the game's 900 x 506 screen is on the phone, in CSS pixels.
-export function overlayPoint(x, y) {
-  const scale = Math.min(PHONE.width / VIEW.width, PHONE.height / VIEW.height);
-  return { x: (PHONE.width - VIEW.width * scale) / 2 + x * scale, y: (PHONE.height - VIEW.height * scale) / 2 + y * scale };
+// Where a point of the game's 900 x 506 screen is on the page, in CSS pixels.
+export async function overlayPoint(page, x, y) {
+  const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+  const scale = Math.min(width / VIEW.width, height / VIEW.height);
+  return { x: (width - VIEW.width * scale) / 2 + x * scale, y: (height - VIEW.height * scale) / 2 + y * scale };
 }
 
 // A finger's tap on a point of the game's screen.
 export async function tapPoint(page, x, y) {
-  const p = overlayPoint(x, y);
+  const p = await overlayPoint(page, x, y);
   await page.touchscreen.touchStart(p.x, p.y);
   await waitFrames(page, 2);
   await page.touchscreen.touchEnd();

@@ -98,6 +98,7 @@ InputFrame ScriptRunner::nextInput() {
       q.pop_front();
     }
   }
+  in.pad = pad_;
   return in;
 }
 

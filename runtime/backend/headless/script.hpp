@@ -106,6 +106,7 @@ class ScriptRunner {
   bool touch(const Call& call);
   bool lift(const Call& call);
   bool key(const Call& call);
+  bool pad(const Call& call);
   bool goTo(const Call& call);
   bool adEvent(const Call& call);
   bool create(const Call& call);
@@ -126,6 +127,7 @@ class ScriptRunner {
   std::ostream& err_;
   std::map<int, std::deque<TouchEvent>> touchQueue_;
   std::map<int, std::deque<KeyEvent>> keyQueue_;
+  PadState pad_;  // a game controller's steering, held until changed
   // `data-line` wrote into the data folder: the program is made again at
   // `start`, so that it reads what was written.
   bool dataWritten_ = false;
