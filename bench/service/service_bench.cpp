@@ -22,6 +22,7 @@
 
 #include "bench/service/xtreme_pilot.hpp"
 #include "service/replay_check.hpp"
+#include "service/scratch_folder.hpp"
 #include "service/service_process.hpp"
 #include "service/throwaway_postgres.hpp"
 
@@ -29,25 +30,6 @@ namespace {
 
 using namespace nevoria::service;
 using Clock = std::chrono::steady_clock;
-
-/// A folder of the bench's own under the temporary folder, removed at the end.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nevoria-service-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 constexpr int kDefaultClients = 100;
 constexpr double kDefaultSeconds = 4;
@@ -170,7 +152,7 @@ bool saves(const std::string& binary, const std::string& label, const std::vecto
 }
 
 bool replays() {
-  Scratch scratch;
+  const ScratchFolder scratch("nevoria-service-bench");
   const ReplayAssets assets(NEVORIA_ASSET_DIR);
   // The pilot's longest of a few seeds stands for a minute's run.
   bench::PilotedRun minute;
@@ -213,7 +195,7 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   {
-    Scratch data;
+    const ScratchFolder data("nevoria-service-bench");
     ok =
         saves(binary, "SQLite (WAL, synchronous=FULL)", {"--data", data.path().string()}, clients, seconds) &&
         ok;

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <sstream>
 
 #include "frontend/joystick/obj_area_control.hpp"
 #include "game/compose.hpp"
+#include "racing/obj_bola.hpp"
+#include "racing/obj_duende_corredor.hpp"
 #include "runtime/backend/headless/script.hpp"
+#include "service/scratch_folder.hpp"
+#include "xtreme/obj_casa_base.hpp"
 #include "xtreme/obj_puntaje_final.hpp"
 #include "xtreme/obj_trineo_santa_extremo.hpp"
 
@@ -24,19 +26,10 @@ constexpr double kRestX = 170;  // where the pilot keeps the sleigh
 // The height between the snowballs' two lowest lanes (280 and 420): where
 // the pilot waits, dodging only the houses and elves.
 constexpr double kHome = 350;
-constexpr std::array<const char*, 8> kObstacles = {"objBola",
-                                                   "objCasa",
-                                                   "objCasa2",
-                                                   "objCasa3",
-                                                   "objNegocio",
-                                                   "objDuendeEnReno",
-                                                   "objTrineoDuendeCarreras",
-                                                   "objTrineoDuendeCarrerasDos"};
-
+/// What crashes the sleigh: the kinds its collisions name.
 bool isObstacle(const rt::Instance& i) {
-  const char* name = i.info().name;
-  return std::any_of(kObstacles.begin(), kObstacles.end(),
-                     [&](const char* o) { return std::strcmp(o, name) == 0; });
+  return i.is<objBola>() || i.is<objCasaBase>() || i.is<objDuendeEnReno>() ||
+         i.is<objTrineoDuendeCarreras>() || i.is<objTrineoDuendeCarrerasDos>();
 }
 
 struct Seen {
@@ -108,12 +101,10 @@ Push choosePush(const rt::Engine& engine, const objTrineoSantaExtremo& sleigh,
 
 PilotedRun flyRun(std::uint64_t seed, long long longest, const ReplayAssets& assets,
                   const std::filesystem::path& scratch) {
-  std::string pattern = (scratch / "pilot-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  const std::filesystem::path folder = pattern;
+  const ScratchFolder folder("pilot", scratch);
   PilotedRun out;
   {
-    rt::HeadlessHost host(nevoria::makeNevoria, folder, assets.manifest, false);
+    rt::HeadlessHost host(nevoria::makeNevoria, folder.path(), assets.manifest, false);
     host.audio = assets.audio;
     std::ostringstream sink;
     rt::ScriptRunner runner(host, sink, sink);
@@ -149,8 +140,6 @@ PilotedRun flyRun(std::uint64_t seed, long long longest, const ReplayAssets& ass
     }
     out.text = text.str();
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
   return out;
 }
 
