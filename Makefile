@@ -17,7 +17,10 @@ PACKAGES := build-essential cmake pkg-config \
 .PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check lint-web test-page web serve-web test-web web-parity \
   web-parity-quick web-bench bench gallery install clean format serve-online service-bench
 
-run: deps build
+# Builds only the program it starts (not the tests).
+run: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake --build build -j $(JOBS) --target nevoria
 	./build/nevoria
 
 test: deps build build-asan
@@ -105,7 +108,9 @@ serve-web:
 	node tools/serve-web.mjs $(BUILD_WEB) $(if $(HTTPS),--https)
 
 # The browser tests: the web build in headless Chromium as a phone.
+# The cloud test talks to the real service (build/nevoria-service).
 test-web: web
+	@test -x build/nevoria-service || $(MAKE) build
 	BUILD_WEB=$(BUILD_WEB) node --test tests/web/*.test.mjs
 
 # The online service and the web build on one origin and one port, the
@@ -153,9 +158,12 @@ bench: build
 	./build/nevoria --bench stress --instances 400 --frames 3000
 	@if [ -x build/nevoria_bench ]; then ./build/nevoria_bench --benchmark_filter=Ini; fi
 
-# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/.
+# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/;
+# docs/phone/: the same on a phone held sideways, in Spanish and in English.
 gallery: deps build
 	tools/gallery.sh
+	tools/gallery.sh --phone --lang es --out docs/phone/es
+	tools/gallery.sh --phone --lang en --out docs/phone/en
 
 install: build
 	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria
