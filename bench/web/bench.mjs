@@ -63,7 +63,7 @@ const CONFIGS = [
 ];
 
 function parse(argv) {
-  const o = {build: path.resolve(HERE, '..', '..', 'build-web'), seconds: 60, loads: 5, only: null, dpr: 3};
+  const o = {build: path.resolve(HERE, '..', '..', 'build-web-bench'), seconds: 60, loads: 5, only: null, dpr: 3};
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const value = () => argv[++i];
