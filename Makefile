@@ -9,12 +9,12 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
+  xvfb xauth openssl emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
   vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core \
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql \
   $(shell cat assets/packages 2>/dev/null)
 
-.PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check web serve-web test-web web-parity \
+.PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check lint-web test-page web serve-web test-web web-parity \
   web-parity-quick web-bench bench gallery install clean format serve-online
 
 run: deps build
@@ -24,6 +24,8 @@ test: deps build build-asan
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -LE window
 	cd build-asan && xvfb-run -a -s "-screen 0 1280x720x24" ctest --output-on-failure -L window
 	$(MAKE) web-check
+	$(MAKE) lint-web
+	$(MAKE) test-page
 	$(MAKE) fuzz-check
 	$(MAKE) test-web
 	$(MAKE) web-parity-quick
@@ -96,9 +98,11 @@ BUILD_WEB ?= build-web
 web:
 	@BUILD_WEB=$(BUILD_WEB) JOBS=$(JOBS) bash tools/web-build.sh
 
+# PORT=N picks the port (8080), HTTPS=1 serves it over https (a certificate
+# made here, for a real phone: runtime/backend/web/README.md).
 serve-web:
 	@test -f $(BUILD_WEB)/index.html || $(MAKE) web
-	node tools/serve-web.mjs $(BUILD_WEB)
+	node tools/serve-web.mjs $(BUILD_WEB) $(if $(HTTPS),--https)
 
 # The browser tests: the web build in headless Chromium as a phone.
 test-web: web
@@ -129,6 +133,15 @@ BUILD_WEB_BENCH ?= build-web-bench
 web-bench:
 	@BUILD_WEB=$(BUILD_WEB_BENCH) WEB_BENCH=ON JOBS=$(JOBS) bash tools/web-build.sh
 	node bench/web/bench.mjs --build $(BUILD_WEB_BENCH)
+
+# The page's code and the node tools around the web build, linted (ESLint,
+# eslint.config.mjs), and the page's pure parts unit tested (node's runner,
+# no browser, no build).
+LINT_WEB := runtime/backend/web/page tools/*.mjs tools/web-headless tests/web bench/web
+lint-web:
+	npx --no-install eslint --max-warnings 0 $(LINT_WEB)
+test-page:
+	node --test tests/web/unit/
 
 # Everything but the SDL backend and the desktop program must also compile for the web build.
 web-check:

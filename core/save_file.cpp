@@ -135,6 +135,22 @@ double readNumber(const rt::IniFile& file, const char* section, const char* key,
   return std::isnan(v) ? v : std::clamp(v, -SaveFile::kLargestNumber, SaveFile::kLargestNumber);
 }
 
+// What a present key gives its field by the key's read rule; nothing when a
+// number key holds no number (`balance=1,234`, `no_ads=yes`).
+std::optional<double> readField(const rt::IniFile& file, const SavedKey& k) {
+  const double read = readNumber(file, k.section, k.key, kNoNumber);
+  if (std::isnan(read)) return std::nullopt;
+  return k.rule == ReadRule::Flag ? (read == 0 ? 0 : 1) : read;
+}
+
+void writeField(rt::IniFile& file, const SavedKey& k, const GameState& state) {
+  if (k.rule == ReadRule::Text) {
+    file.writeString(k.section, k.key, state.*k.text);
+  } else {
+    file.writeReal(k.section, k.key, state.*k.number);
+  }
+}
+
 }  // namespace
 
 // ---- Date text ----------------------------------------------------------------
@@ -193,24 +209,49 @@ void SaveFile::raiseRevision(rt::IniFile& file) {
   file.writeReal(kCloud, "version", state_.VERSION);
 }
 
+// The file as found at the start of a session, the session's steps, and
+// what the file now holds as far as this copy knows: the written document
+// when the rewrite went through, the one found when it did not (its writes
+// stay in memory and are written again by later operations). A file that
+// could not be read tells nothing.
 void SaveFile::session(const std::function<void(rt::IniFile&)>& steps) {
   rt::IniFile file(engine_.store(), kFileName);
-  if (behind_ && file.readable()) {
+  if (!file.readable()) {
+    steps(file);
+    return;
+  }
+  if (behind_) {
     engine_.log().line(std::string(kFileName) + " can be read again: the saved game is read in");
     readKeys(file);
     behind_ = false;
+  } else {
+    takeChanges(file);
   }
+  rt::IniDocument found = file.document();
   steps(file);
+  remember(file, std::move(found));
+}
+
+void SaveFile::remember(rt::IniFile& file, rt::IniDocument found) {
+  if (file.close()) {
+    seen_ = file.document();
+  } else {
+    seen_ = std::move(found);
+  }
 }
 
 void SaveFile::carga_configuracion() {
-  if (!swept_) {
+  rt::IniFile file(engine_.store(), kFileName);
+  // Under the folder's lock no other copy's rewrite is in flight, so every
+  // temporary file is one an interrupted save left.
+  if (!swept_ && file.locked()) {
     engine_.store().removeStaleTemporaries(kFileName);
     swept_ = true;
   }
-  rt::IniFile file(engine_.store(), kFileName);
   readKeys(file);
   behind_ = !file.readable();
+  if (behind_) return;
+  remember(file, file.document());
 }
 
 void SaveFile::readKeys(rt::IniFile& file) {
@@ -226,14 +267,41 @@ void SaveFile::readKeys(rt::IniFile& file) {
       continue;
     }
     double& field = state_.*k.number;
-    const double read = readNumber(file, k.section, k.key, kNoNumber);
-    if (std::isnan(read)) {
-      field = k.numberDefault;
-      file.writeReal(k.section, k.key, field);
-    } else {
-      field = k.rule == ReadRule::Flag ? (read == 0 ? 0 : 1) : read;
+    if (const std::optional<double> read = readField(file, k)) {
+      field = *read;
+      continue;
     }
+    if (file.exists(k.section, k.key)) file.notUnderstood();
+    field = k.numberDefault;
+    file.writeReal(k.section, k.key, field);
   }
+}
+
+// Only the keys whose stored value differs from what this copy last saw:
+// what this copy holds in memory alone (the cup's racer) stays. A changed
+// key that is gone or holds no number keeps this copy's value, written back.
+void SaveFile::takeChanges(rt::IniFile& file) {
+  if (!seen_) return;
+  const rt::IniDocument& stored = file.document();
+  for (const SavedKey& k : kSavedKeys) {
+    if (stored.sameValue(*seen_, k.section, k.key)) continue;
+    if (k.rule == ReadRule::Text && file.exists(k.section, k.key)) {
+      state_.*k.text = file.readString(k.section, k.key, "");
+      continue;
+    }
+    if (k.rule != ReadRule::Text) {
+      if (const std::optional<double> read = readField(file, k)) {
+        state_.*k.number = *read;
+        continue;
+      }
+      if (file.exists(k.section, k.key)) file.notUnderstood();
+    }
+    writeField(file, k, state_);
+  }
+}
+
+void SaveFile::refresh() {
+  session([](rt::IniFile& /*file*/) {});
 }
 
 // The language, the sound and the best score are set by the caller before

@@ -1,8 +1,12 @@
 #pragma once
 // SaveFile: config.ini and the operations that write GameState through to
 // it. Each operation is one open–write–close of the file (one session of the
-// save store, which rewrites the file atomically at its close), so the file
-// matches the record after every operation. There is no other save step.
+// save store, which rewrites the file atomically at its close, under the
+// data folder's lock), so the file matches the record after every operation.
+// There is no other save step. Another copy of the game (a second window, a
+// second tab) may write the file between two operations: each operation
+// first takes what that copy stored into GameState and then applies its own
+// change to it, so coins add to the stored balance and nothing is lost.
 
 #include <functional>
 #include <optional>
@@ -10,6 +14,7 @@
 #include <vector>
 
 #include "runtime/services/calendar.hpp"
+#include "runtime/services/ini.hpp"
 
 namespace rt {
 class Engine;
@@ -101,6 +106,10 @@ class SaveFile {
   /// The reward dialog's write: the day's reward is given. Revision not raised.
   void recompensa_cobrada();
 
+  /// Takes into GameState what another copy of the game stored since this
+  /// one last read or wrote the file; writes nothing unless a key is gone.
+  void refresh();
+
  private:
   /// Raises the revision; the last write of an operation before it closes.
   void raiseRevision(rt::IniFile& file);
@@ -108,14 +117,20 @@ class SaveFile {
   void session(const std::function<void(rt::IniFile&)>& steps);
   /// The loader's visit of every key.
   void readKeys(rt::IniFile& file);
+  /// Reads the keys another copy changed since `seen_` into GameState.
+  void takeChanges(rt::IniFile& file);
+  /// Closes the session and keeps what the file now holds as far as this
+  /// copy knows: the written document, or `found` when the rewrite failed.
+  void remember(rt::IniFile& file, rt::IniDocument found);
   /// The daily-reward roll's steps.
   void roll(rt::IniFile& file);
   [[nodiscard]] rt::DateTime now() const;
 
   GameState& state_;
   rt::Engine& engine_;
-  bool swept_ = false;   // stale temporary files removed
-  bool behind_ = false;  // the loader could not read the file: memory holds defaults
+  bool swept_ = false;                   // stale temporary files removed
+  bool behind_ = false;                  // the loader could not read the file: memory holds defaults
+  std::optional<rt::IniDocument> seen_;  // the file as this copy last read or wrote it
 };
 
 }  // namespace nevoria

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/game_state.hpp"
+#include "frontend/joystick/obj_area_control.hpp"
 #include "racing/obj_duende_corredor.hpp"
 #include "racing/obj_santa_carreras.hpp"
 #include "runtime/manifest.hpp"
@@ -13,7 +14,8 @@ namespace nevoria {
 
 void objMuestraResultadosCarrera::onCreate() {
   GameState& s = state();
-  heading_ = pick(kHeading[0], kHeading[1]);
+  ribbon_ = pick(kRibbon[0], kRibbon[1]);
+  objAreaControl::hideAll(engine());
   player_ = pick(kPlayer[0], kPlayer[1]);
   rt::HighScores& table = engine().highScores();
   table.add(player_, s.mispuntos);
@@ -64,8 +66,7 @@ void objMuestraResultadosCarrera::onDrawOverlay(rt::Painter& p) const {
     p.text(kLineX, kFirstLineY + kLineStep * (rank - 1), line(rank), kFont, rt::kWhite);
   }
   drawPodium(p);
-  p.image(kRibbon, 0, kHeadingX, kHeadingY);
-  p.text(kHeadingX, kHeadingY, heading_, kHeadingFont, rt::kWhite, rt::Align::Centre);
+  p.image(ribbon_, 0, kRibbonX, kRibbonY);
 }
 
 }  // namespace nevoria

@@ -22,11 +22,10 @@ class objMuestraResultadosCarrera : public GameObject {
   /// The cup's board on the panel: a laurel round the cup, a gold, silver
   /// and bronze plate behind the lines.
   static constexpr const char* kBoard = "sprMarcoResultados";
-  /// The heading: the cup's name on a ribbon over the board's top edge.
-  static constexpr const char* kRibbon = "sprCintaCopa";
-  static constexpr const char* kHeading[] = {"Copa de Santa", "Santa Cup"};
-  static constexpr const char* kHeadingFont = "fWinterMedia";
-  static constexpr double kHeadingX = 450, kHeadingY = 0;
+  /// The heading: the cup's name (art, in each language) on a ribbon that
+  /// stands on the board's top edge.
+  static constexpr const char* kRibbon[] = {"sprCintaCopa", "sprCintaCopa_en"};
+  static constexpr double kRibbonX = 450, kRibbonY = 30;
   /// The hub's podium, smaller, on the board under the lines; each racer
   /// (its picture as it stands on the track, still) on its step.
   static constexpr const char* kPodium = "sprPodioCopa";
@@ -54,7 +53,7 @@ class objMuestraResultadosCarrera : public GameObject {
 
  private:
   void drawPodium(rt::Painter& p) const;
-  std::string heading_;
+  std::string ribbon_;
   std::string player_;
 };
 

@@ -9,6 +9,7 @@ namespace nevoria::service {
 namespace {
 
 constexpr std::size_t kLongestLanguage = 16;
+constexpr long long kLargestCount = 2147483647;
 
 bool wholeNumber(const std::string& s, long long lo, long long hi, long long& out) {
   if (s.empty() || s.size() > 18) return false;
@@ -75,7 +76,7 @@ struct Reader {
     if (cmd == "frames") {
       long long n = 0;
       if (!started) return "frames: only after start";
-      if (w.size() != 2 || !wholeNumber(w[1], 1, RunScript::kFrameCap, n)) return "frames: expected a count";
+      if (w.size() != 2 || !wholeNumber(w[1], 1, kLargestCount, n)) return "frames: expected a count";
       frames += n;
       return "";
     }

@@ -22,8 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr const char* kUnprivileged = "nobody";
 
-/// A port of 127.0.0.1 that nothing listens on now.
-int freePort() {
+}  // namespace
+
+int freeLoopbackPort() {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
   a.sin_family = AF_INET;
@@ -37,8 +38,6 @@ int freePort() {
   ::close(s);
   return port;
 }
-
-}  // namespace
 
 std::optional<fs::path> ThrowawayPostgres::binaries() {
   std::error_code ec;
@@ -76,7 +75,7 @@ ThrowawayPostgres::ThrowawayPostgres(std::string& error) {
     error = "initdb failed: " + logTail();
     return;
   }
-  port_ = freePort();
+  port_ = freeLoopbackPort();
   if (!start()) error = "the cluster did not start: " + logTail();
 }
 

@@ -12,6 +12,9 @@
 
 namespace nevoria::service {
 
+/// A port of 127.0.0.1 that nothing listens on now.
+int freeLoopbackPort();
+
 class ThrowawayPostgres {
  public:
   static constexpr const char* kUser = "nevoria";

@@ -3,10 +3,17 @@
 // on this machine and the local network, each file in the compressed form
 // the browser accepts (the .br or .gz twin `make web` made) with its
 // Content-Encoding, as a real host should. Usage:
-//   node tools/serve-web.mjs [DIR] [--port N] [--host ADDRESS]
+//   node tools/serve-web.mjs [DIR] [--port N] [--host ADDRESS] [--https]
+// (PORT= in the environment picks the port too.) A phone reaching this
+// machine by its LAN address over plain http is not in a secure context: the
+// game plays, but it neither installs nor starts offline there. --https
+// serves it with a certificate made here (openssl, kept beside DIR in
+// DIR-https/), which the phone is asked to accept or to trust.
 // Also imported by the browser tests and the benchmark: startServer().
+import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
-import { promises as fs } from 'node:fs';
+import { createServer as createSecureServer } from 'node:https';
+import { promises as fs, chmodSync, existsSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { networkInterfaces } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -19,22 +26,70 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 
-// The encodings a request accepts, best first.
-function accepted(header) {
-  const list = String(header || '').toLowerCase();
-  return [['br', '.br'], ['gzip', '.gz']].filter(([name]) => new RegExp(`(^|[ ,])${name}(;q=(?!0(\\.0*)?\\b)|[ ,]|$)`).test(list));
+// The compressed twins a request's Accept-Encoding takes, ours best first:
+// a coding named with a q above 0, or left to `*`.
+const TWINS = [['br', '.br'], ['gzip', '.gz']];
+export function accepted(header) {
+  const weights = new Map();
+  for (const part of String(header || '').toLowerCase().split(',')) {
+    const [coding, ...params] = part.split(';').map((p) => p.trim());
+    const q = params.find((p) => p.startsWith('q='));
+    const weight = q === undefined ? 1 : Number(q.slice(2));
+    if (coding) weights.set(coding, Number.isFinite(weight) ? weight : 0);
+  }
+  return TWINS.filter(([coding]) => (weights.get(coding) ?? weights.get('*') ?? 0) > 0);
 }
 
 async function isFile(file) {
   try { return (await fs.stat(file)).isFile(); } catch { return false; }
 }
 
-export function startServer({ root = 'build-web', port = 8080, host = '0.0.0.0', onRequest = null } = {}) {
+// The certificate a phone can trust: self-signed, a CA of its own (so a
+// phone can install it as one) but constrained to this machine's names and
+// addresses (so a phone that trusts it trusts it for nothing else), good for
+// CERTIFICATE_DAYS. Made in `dir` once, and again when the names change or it
+// is about to run out; the key is readable by its owner only.
+const CERTIFICATE_DAYS = 90;
+const CERTIFICATE_RENEW_DAYS = 7;
+export function certificate(dir, addresses) {
+  const ips = ['127.0.0.1', ...addresses];
+  const names = ['DNS:localhost', ...ips.map((a) => 'IP:' + a)].join(',');
+  const permitted = ['permitted;DNS:localhost', ...ips.map((a) => `permitted;IP:${a}/255.255.255.255`)].join(',');
+  const files = { key: path.join(dir, 'key.pem'), cert: path.join(dir, 'nevoria-local.crt'), names: path.join(dir, 'names') };
+  const fresh = existsSync(files.cert) && existsSync(files.key) && existsSync(files.names) &&
+    readFileSync(files.names, 'utf8') === names && (() => {
+    try {
+      execFileSync('openssl', ['x509', '-checkend', String(CERTIFICATE_RENEW_DAYS * 86400), '-noout', '-in', files.cert]);
+      return true;
+    } catch { return false; }
+  })();
+  if (!fresh) {
+    mkdirSync(dir, { recursive: true });
+    execFileSync('openssl', ['req', '-x509', '-newkey', 'ec', '-pkeyopt', 'ec_paramgen_curve:prime256v1', '-nodes',
+      '-keyout', files.key, '-out', files.cert, '-days', String(CERTIFICATE_DAYS), '-subj', '/CN=Nevoria on this machine',
+      '-addext', 'subjectAltName=' + names, '-addext', 'basicConstraints=critical,CA:TRUE',
+      '-addext', 'nameConstraints=critical,' + permitted,
+      '-addext', 'keyUsage=critical,digitalSignature,keyCertSign', '-addext', 'extendedKeyUsage=serverAuth'],
+    { stdio: ['ignore', 'ignore', 'pipe'] });
+    chmodSync(files.key, 0o600);
+    writeFileSync(files.names, names);
+  }
+  return { key: readFileSync(files.key), cert: readFileSync(files.cert), file: files.cert };
+}
+
+// The build folder served over http, or over https with `tls` ({ key, cert,
+// file }: the certificate is also served at /nevoria-local.crt, for a phone
+// to install).
+export function startServer({ root = 'build-web', port = 8080, host = '0.0.0.0', onRequest = null, tls = null } = {}) {
   const base = path.resolve(root);
-  const server = createServer(async (req, res) => {
+  const handle = async (req, res) => {
     try {
       const url = new URL(req.url, 'http://localhost');
       let rel = decodeURIComponent(url.pathname);
+      if (tls && rel === '/nevoria-local.crt') {
+        res.writeHead(200, { 'Content-Type': 'application/x-x509-ca-cert' }).end(req.method === 'HEAD' ? undefined : tls.cert);
+        return;
+      }
       if (rel.endsWith('/')) rel += 'index.html';
       const file = path.resolve(base, '.' + rel);
       // Nothing outside the build folder is served.
@@ -58,7 +113,8 @@ export function startServer({ root = 'build-web', port = 8080, host = '0.0.0.0',
     } catch (e) {
       res.writeHead(500, { 'Content-Type': 'text/plain' }).end(String(e));
     }
-  });
+  };
+  const server = tls ? createSecureServer({ key: tls.key, cert: tls.cert }, handle) : createServer(handle);
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, host, () => resolve(server));
@@ -76,20 +132,43 @@ if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.me
     const i = args.indexOf(name);
     return i >= 0 && i + 1 < args.length ? args.splice(i, 2)[1] : fallback;
   };
+  const flag = (name) => {
+    const i = args.indexOf(name);
+    return i >= 0 && args.splice(i, 1).length > 0;
+  };
   const port = Number(option('--port', process.env.PORT || 8080));
   const host = option('--host', '0.0.0.0');
+  const https = flag('--https');
   const root = args[0] || 'build-web';
   if (!(await isFile(path.join(root, 'index.html')))) {
     console.error(`serve-web: ${root}/index.html is missing; run make web first`);
     process.exit(1);
   }
-  const server = await startServer({ root, port, host }).catch((e) => {
+  let tls = null;
+  if (https) {
+    try {
+      tls = certificate(path.resolve(root) + '-https', lanAddresses());
+    } catch (e) {
+      console.error(`serve-web: cannot make a certificate with openssl: ${e.stderr || e.message}`);
+      process.exit(1);
+    }
+  }
+  const server = await startServer({ root, port, host, tls }).catch((e) => {
     console.error(`serve-web: cannot listen on ${host}:${port}: ${e.message}`);
     process.exit(1);
   });
   const at = server.address().port;
+  const scheme = https ? 'https' : 'http';
   console.log(`Nevoria is served from ${root}/`);
-  console.log(`  on this machine:  http://localhost:${at}/`);
-  for (const a of lanAddresses()) console.log(`  on the network:   http://${a}:${at}/  (a phone on the same network)`);
+  console.log(`  on this machine:  ${scheme}://localhost:${at}/`);
+  for (const a of lanAddresses()) console.log(`  on the network:   ${scheme}://${a}:${at}/  (a phone on the same network)`);
+  if (https) {
+    console.log(`The certificate is made here (${tls.file}): the phone warns that the connection is not`);
+    console.log('private. Accept it to play; to install the game and start it offline, install the certificate');
+    console.log(`on the phone first (${scheme}://${lanAddresses()[0] || 'localhost'}:${at}/nevoria-local.crt) and trust it`);
+    console.log('(runtime/backend/web/README.md says how).');
+  } else if (lanAddresses().length > 0) {
+    console.log('Over plain http a LAN address is not a secure context: no install, no offline start (--https).');
+  }
   console.log('Ctrl+C stops it.');
 }

@@ -160,7 +160,7 @@ version=$(cd "$stage" && find . -type f | sort | xargs sha256sum | sha256sum | c
 shell=$(cd "$stage" && { echo ./; echo index.html page.css manifest.webmanifest nevoria.js nevoria.wasm $modules \
   | tr ' ' '\n'; echo assets/start.json; \
   ls fonts/* icons/*; } | python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
-sed -e "s/@VERSION@/$version/" -e "s#@SHELL@#$shell#" "$page/sw.js" > "$stage/sw.js"
+sed -e "s/@VERSION@/$version/" -e "s#\[/\* @SHELL@ \*/\]#$shell#" "$page/sw.js" > "$stage/sw.js"
 
 # Compressed twins of everything that compresses.
 (cd "$stage" && find . -type f \( -name '*.js' -o -name '*.wasm' -o -name '*.svg' -o -name '*.html' -o -name '*.css' \

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/save_file.hpp"
+#include "frontend/joystick/obj_area_control.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "frontend/level_frame/obj_salir.hpp"
 #include "frontend/title/obj_tienda.hpp"
@@ -28,6 +29,7 @@ bool objPuntajeFinal::evenDraw() const {
 void objPuntajeFinal::onCreate() {
   setDepth(kDepth);
   rt::Engine& e = engine();
+  objAreaControl::hideAll(e);
   GameState& s = state();
   puntaje_ = pick(kYourScore.spanish, kYourScore.english);
   mejorPuntaje_ = pick(kYourBest.spanish, kYourBest.english);
@@ -56,6 +58,7 @@ void objPuntajeFinal::onCreate() {
 
 void objPuntajeFinal::onDraw(rt::Painter& p) const {
   p.image(kBoard, 0, kBoardX, kBoardY);
+  if (gotienda_ == 1) p.image(kPromoBoard, 0, kPromoBoardX, kPromoBoardY);
 }
 
 void objPuntajeFinal::onDrawOverlay(rt::Painter& p) const {

@@ -28,7 +28,10 @@ class objPuntajeFinal : public GameObject {
   /// The board behind it all, drawn in the scene: behind the buttons (which
   /// the scene draws) and the wreck (depth 0), in front of the sky.
   static constexpr const char* kBoard = "sprPanelExtremo";
-  static constexpr double kBoardX = 185, kBoardY = 60;
+  static constexpr double kBoardX = 175, kBoardY = 50;
+  /// Beside it, behind the store's promotion when it shows.
+  static constexpr const char* kPromoBoard = "sprPanelExtremoTienda";
+  static constexpr double kPromoBoardX = 565, kPromoBoardY = 236;
   static constexpr double kDepth = 1;
 
   void onCreate() override;

@@ -39,25 +39,38 @@ objTrineoAccidente::Reach objTrineoAccidente::wreckReach() const {
 }
 
 // Checked before the frame's move, so the wreck it turns into stops short of
-// the right and bottom edges.
+// the right and bottom edges. A crash so near an edge that the wreck would
+// stand out of sight glides inside, a share of the way each frame, instead
+// of jumping there when it turns into the wreck.
 void objTrineoAccidente::onStep() {
-  if (speed() == 0) return;
   const rt::Engine& e = engine();
   const Reach r = wreckReach();
-  const bool pastRight = x() + hspeed() + r.right > e.viewX() + rt::kViewWidth - kKeepInside;
-  const bool pastBottom = y() + vspeed() + r.down > e.viewY() + rt::kViewHeight - kKeepInside;
-  if (pastRight || pastBottom) stop();
+  if (speed() != 0) {
+    const bool pastRight = x() + hspeed() + r.right > e.viewX() + rt::kViewWidth - kKeepInside;
+    const bool pastBottom = y() + vspeed() + r.down > e.viewY() + rt::kViewHeight - kKeepInside;
+    if (pastRight || pastBottom) stop();
+    if (speed() != 0) return;
+  }
+  const int framesLeft = timer(kFlightTimer);
+  if (framesLeft <= 0) return;
+  const Place inside = wreckInView();
+  setPosition(x() + (inside.x - x()) / framesLeft, y() + (inside.y - y()) / framesLeft);
 }
 
-// A sleigh that crashed at an edge leaves its wreck inside the view.
-void objTrineoAccidente::keepWreckInView() {
+objTrineoAccidente::Place objTrineoAccidente::wreckInView() const {
   const rt::Engine& e = engine();
   const Reach r = wreckReach();
   const double left = e.viewX() + kKeepInside + r.left,
                right = e.viewX() + rt::kViewWidth - kKeepInside - r.right;
   const double top = e.viewY() + kKeepInside + r.up,
                bottom = e.viewY() + rt::kViewHeight - kKeepInside - r.down;
-  setPosition(std::clamp(x(), left, std::max(left, right)), std::clamp(y(), top, std::max(top, bottom)));
+  return Place{std::clamp(x(), left, std::max(left, right)), std::clamp(y(), top, std::max(top, bottom))};
+}
+
+// A sleigh that crashed at an edge leaves its wreck inside the view.
+void objTrineoAccidente::keepWreckInView() {
+  const Place inside = wreckInView();
+  setPosition(inside.x, inside.y);
 }
 
 void objTrineoAccidente::onTimer(int n) {

@@ -7,7 +7,8 @@
 // of a delivery (its bottom limit) stops the flight early; and the wreck
 // never flies out of sight: it stops while the whole wreck, as drawn at its
 // scale, still lies kKeepInside inside the view's right and bottom edges,
-// and a wreck left at an edge (a crash there) is drawn inside the view.
+// and a crash at an edge glides the wreck inside the view while it flies
+// (it never jumps).
 
 #include <string>
 
@@ -45,6 +46,11 @@ class objTrineoAccidente : public GameObject {
     double left = 0, up = 0, right = 0, down = 0;
   };
   [[nodiscard]] Reach wreckReach() const;
+  struct Place {
+    double x = 0, y = 0;
+  };
+  /// The nearest place where the whole wreck lies inside the view.
+  [[nodiscard]] Place wreckInView() const;
   void keepWreckInView();
 };
 

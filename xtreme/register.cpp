@@ -1,5 +1,6 @@
-#include "core/nevoria.hpp"
 #include "xtreme/register.hpp"
+
+#include "core/nevoria.hpp"
 #include "xtreme/obj_casa_base.hpp"
 #include "xtreme/obj_creador_obstaculos_trin_extr.hpp"
 #include "xtreme/obj_creador_regalos_extremo.hpp"

@@ -509,19 +509,36 @@ def _b_aterrizar(d, fr):
     d += rect(0, 0, W, 50, fill='#000000', op=0.15)
 
 
-@art('sprPanelExtremo')
-def _panel_extremo(d, fr):
-    # The Xtreme run's game-over board (at 185, 60, behind the final panel's
-    # words, its buttons and the wreck): night blue, a gold frame, snow on top.
-    w, h = d.w, d.h
+def _night_board(d, w, h, seed):
+    # Night blue, a gold frame, snow on top: the Xtreme run's end boards.
     d += rect(3, 9, w - 6, h - 12, rx=20, fill='#000000', op=0.3)
-    d += rect(0, 4, w - 4, h - 10, rx=20, fill=d.lin([(0, '#1f3a70'), (1, '#0b1634')]), op=0.94, stroke=GOLD, sw=4)
+    d += rect(0, 4, w - 4, h - 10, rx=20, fill=d.lin([(0, '#1f3a70'), (1, '#0b1634')]), op=0.96, stroke=GOLD, sw=4)
     d += rect(9, 13, w - 22, h - 28, rx=14, fill='none', stroke=GOLD_L, sw=1.5, op=0.55)
-    rnd = seeded(141)
-    for _ in range(14):
+    rnd = seeded(seed)
+    for _ in range(int(w * h / 14000)):
         d += snowflake(20 + rnd.random() * (w - 40), 30 + rnd.random() * (h - 60), 4 + 5 * rnd.random(), SNOW,
                        op=0.12 + 0.15 * rnd.random())
-    d += snow_cap(0, 4, w - 4, 20, seed=142, depth=9)
+    d += snow_cap(0, 4, w - 4, 20, seed=seed + 1, depth=9)
+
+
+@art('sprPanelExtremo')
+def _panel_extremo(d, fr):
+    # The Xtreme run's game-over board (at 175, 50, behind the final panel's
+    # words, its buttons and the wreck), centred on the words (from x 220)
+    # and the two buttons (365 and 495); the two numbers (from x 600 and
+    # 630) sit in one column of wells, which end together.
+    w, h = d.w, d.h
+    _night_board(d, w, h, 141)
+    for top in (22, 102):
+        d += rect(412, top, 168, 58, rx=12, fill='#050b1e', op=0.55, stroke=GOLD_D, sw=1.5)
+    d += line(40, 92, w - 40, 92, GOLD_L, 1.5, op=0.35)
+
+
+@art('sprPanelExtremoTienda')
+def _panel_extremo_tienda(d, fr):
+    # The store's promotion on the game-over board's right (at 565, 236):
+    # behind the promotion's strip (580, 250) and the store button (800, 325).
+    _night_board(d, d.w, d.h, 151)
 
 
 @art('b_extremo')
@@ -678,15 +695,16 @@ def _podio_copa(d, fr):
 
 @art('sprCintaCopa')
 def _cinta_copa(d, fr):
-    # The ribbon over the results' board that carries the cup's name.
+    # The ribbon on the results' board's top edge that carries the cup's
+    # name (the words are composed from assets/labels).
     w, h = d.w, d.h
     tail = 30
     for side in (-1, 1):
         ex = tail if side < 0 else w - tail
-        d += poly([(ex, 8), (ex + side * tail, 8), (ex + side * tail * 0.55, h * 0.6), (ex + side * tail, h - 1), (ex, h - 1)],
+        d += poly([(ex, 6), (ex + side * tail, 6), (ex + side * tail * 0.55, h * 0.6), (ex + side * tail, h - 1), (ex, h - 1)],
                   fill=RED_D, stroke=INK, sw=1.5, lj='round')
-    d += rect(tail, 1, w - 2 * tail, h - 8, rx=5, fill=d.lin([(0, RED_L), (0.5, RED), (1, RED_D)]), stroke=INK, sw=1.5)
-    d += rect(tail + 3, 4, w - 2 * tail - 6, h - 14, rx=3, fill='none', stroke=GOLD, sw=1.5)
+    d += rect(tail, 1, w - 2 * tail, h - 3, rx=5, fill=d.lin([(0, RED_L), (0.5, RED), (1, RED_D)]), stroke=INK, sw=1.5)
+    d += rect(tail + 3, 4, w - 2 * tail - 6, h - 9, rx=3, fill='none', stroke=GOLD, sw=1.5)
 
 
 # ---------------------------------------------------------------- workshop props

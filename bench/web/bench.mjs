@@ -34,10 +34,6 @@ const PHONE = {
   hasTouch: true,
   isLandscape: true
 };
-const VIEW = {
-  width: 900,
-  height: 506
-};
 const SLOT_MS = 1000 / 30;
 // The phone's pixel ratio (--dpr: what the drawing costs at fewer pixels).
 const settings = {dpr: 3};

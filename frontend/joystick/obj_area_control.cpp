@@ -38,6 +38,10 @@ objAreaControl::Centre objAreaControl::centreFor(std::string_view scene) {
   return kUsualCentre;
 }
 
+void objAreaControl::hideAll(rt::Engine& engine) {
+  for (objAreaControl* stick : engine.all<objAreaControl>()) stick->setVisible(false);
+}
+
 void objAreaControl::onCreate() {
   setDepth(kDepth);
   Centre c = centreFor(engine().scene().name);

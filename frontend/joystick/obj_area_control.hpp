@@ -33,6 +33,9 @@ class objAreaControl : public GameObject {
     double y;
   };
   static Centre centreFor(std::string_view scene);
+  /// Takes every stick of the scene off the screen (an end panel is up, and
+  /// the play under it is over); it still publishes its offsets.
+  static void hideAll(rt::Engine& engine);
 
   void onCreate() override;
   void onStep() override;

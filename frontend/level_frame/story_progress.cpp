@@ -13,6 +13,9 @@ void winStoryLevel(const GameObject& level, int storyLevel) {
     level.engine().log().line("story progress: no story level " + std::to_string(storyLevel));
     return;
   }
+  // Another window may have won further meanwhile: the rule looks at the
+  // progress as it is stored now.
+  level.save().refresh();
   if (level.state().NivelModoHistoria < storyLevel) level.save().nivel_modo_historia(storyLevel);
 }
 

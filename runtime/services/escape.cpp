@@ -19,6 +19,9 @@ std::string escapeLine(std::string_view text, bool tabs) {
       case '\t':
         out += tabs ? "\\t" : "\t";
         break;
+      case '\0':
+        out += "\\0";
+        break;
       default:
         out += c;
     }
@@ -52,6 +55,9 @@ std::optional<std::string> unescapeLine(std::string_view text, bool strict) {
         break;
       case '"':
         meant = '"';
+        break;
+      case '0':
+        meant = '\0';
         break;
       default:
         if (strict) return std::nullopt;

@@ -7,9 +7,9 @@
 
 namespace rt {
 
-/// Escapes backslash, line feed and carriage return (and tab when `tabs`).
+/// Escapes backslash, line feed, carriage return and NUL (and tab when `tabs`).
 std::string escapeLine(std::string_view text, bool tabs);
-/// Reads \\ \n \r \t \". An escape it does not know, or a lone backslash at
+/// Reads \\ \n \r \t \0 \". An escape it does not know, or a lone backslash at
 /// the end, is kept as it stands, or, when `strict`, makes the read fail.
 std::optional<std::string> unescapeLine(std::string_view text, bool strict);
 

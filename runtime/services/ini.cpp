@@ -1,6 +1,7 @@
 #include "runtime/services/ini.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +12,8 @@
 #include <cstring>
 #include <ctime>
 #include <system_error>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 #include "runtime/number_text.hpp"
@@ -171,7 +174,8 @@ IniDocument IniDocument::parse(std::string_view text) {
     }
     const std::size_t eq = line.find('=');
     std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(line.substr(0, eq));
-    if (!inSection || !isWritableKey(key)) {
+    // A NUL inside a value is no text the game wrote: the key reads as missing.
+    if (!inSection || !isWritableKey(key) || line.find('\0', eq) != std::string_view::npos) {
       ++doc.unreadLines_;
       continue;
     }
@@ -227,6 +231,13 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
   return false;
 }
 
+bool IniDocument::sameValue(const IniDocument& other, std::string_view section, std::string_view key) const {
+  const Entry* mine = find(section, key);
+  const Entry* theirs = other.find(section, key);
+  if (mine == nullptr || theirs == nullptr) return mine == theirs;
+  return mine->value == theirs->value;
+}
+
 bool IniDocument::has(std::string_view section, std::string_view key) const {
   return find(section, key) != nullptr;
 }
@@ -249,6 +260,55 @@ void IniDocument::setText(std::string_view section, std::string_view key, std::s
 
 void IniDocument::setNumber(std::string_view section, std::string_view key, double value) {
   set(section, key, formatNumber(value), false);
+}
+
+// ---- the folder's lock and where a write lands ------------------------------
+
+FolderLock::FolderLock(const std::filesystem::path& folder, std::chrono::milliseconds wait) {
+#ifdef __EMSCRIPTEN__
+  // One tab runs one step at a time; its reads and writes of the page's
+  // storage fall in one task.
+  (void)folder;
+  (void)wait;
+  held_ = true;
+#else
+  constexpr std::chrono::milliseconds kRetry{1};
+  fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd_ < 0) return;
+  const auto until = std::chrono::steady_clock::now() + wait;
+  for (;;) {
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+      held_ = true;
+      return;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    if (std::chrono::steady_clock::now() >= until) return;
+    std::this_thread::sleep_for(kRetry);
+  }
+#endif
+}
+
+FolderLock::~FolderLock() {
+  if (fd_ >= 0) ::close(fd_);  // closing lets the lock go
+}
+
+std::optional<std::filesystem::path> writeTarget(const std::filesystem::path& path) {
+  constexpr int kMaxLinks = 40;  // as many as the system itself follows
+  std::filesystem::path at = path;
+  std::error_code ec;
+  for (int hop = 0; hop <= kMaxLinks; ++hop) {
+    const std::filesystem::file_status st = std::filesystem::symlink_status(at, ec);
+    if (st.type() == std::filesystem::file_type::none) return std::nullopt;
+    if (st.type() != std::filesystem::file_type::symlink) {
+      const std::filesystem::path folder = at.has_parent_path() ? at.parent_path() : ".";
+      if (!std::filesystem::is_directory(folder, ec)) return std::nullopt;
+      return at;
+    }
+    std::filesystem::path next = std::filesystem::read_symlink(at, ec);
+    if (ec) return std::nullopt;
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  return std::nullopt;
 }
 
 // ---- atomic rewrite -------------------------------------------------------
@@ -366,12 +426,68 @@ std::string wallClockStamp() {
   return buf;
 }
 
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::string_view kCopyMark = ".unreadable-";
+
+bool allDigits(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // What mkstemp puts in place of its Xs.
 bool isTemporarySuffix(std::string_view s) {
-  constexpr std::size_t kLength = std::string_view(kTempSuffix).size() - std::string_view(".tmp-").size();
+  constexpr std::size_t kLength = std::string_view(kTempSuffix).size() - kTempMark.size();
   return s.size() == kLength && std::all_of(s.begin(), s.end(), [](char c) {
            return std::isalnum(static_cast<unsigned char>(c)) != 0;
          });
+}
+
+// Where a kept copy's name stands in the order of its stamps: YYYYMMDD-HHMMSS
+// and, after the first copy of a second, -2, -3 …
+struct CopyStamp {
+  std::string stamp;
+  unsigned long number = 1;
+};
+
+// The stamp of a copy the store itself names `NAME.unreadable-…`; nothing
+// for any other name (a file of the player's own that starts alike).
+std::optional<CopyStamp> copyStamp(std::string_view file, const std::string& name) {
+  constexpr std::size_t kStamp = std::string_view("YYYYMMDD-HHMMSS").size();
+  constexpr std::size_t kDate = std::string_view("YYYYMMDD").size();
+  constexpr std::size_t kMaxNumberDigits = 9;
+  if (file.substr(0, name.size()) != name) return std::nullopt;
+  file.remove_prefix(name.size());
+  if (file.substr(0, kCopyMark.size()) != kCopyMark) return std::nullopt;
+  file.remove_prefix(kCopyMark.size());
+  if (file.size() < kStamp || file[kDate] != '-' || !allDigits(file.substr(0, kDate)) ||
+      !allDigits(file.substr(kDate + 1, kStamp - kDate - 1))) {
+    return std::nullopt;
+  }
+  CopyStamp c{std::string(file.substr(0, kStamp))};
+  file.remove_prefix(kStamp);
+  if (file.empty()) return c;
+  const std::string_view number = file.substr(1);
+  if (file[0] != '-' || number.empty() || number.size() > kMaxNumberDigits || number[0] == '0' ||
+      !allDigits(number)) {
+    return std::nullopt;
+  }
+  c.number = std::stoul(std::string(number));
+  return c;
+}
+
+// A temporary file of a rewrite of `name` or of one of its kept copies.
+bool isTemporaryOf(std::string_view file, const std::string& name) {
+  if (file.empty() || file[0] != '.') return false;
+  file.remove_prefix(1);
+  const std::size_t mark = file.rfind(kTempMark);
+  if (mark == std::string_view::npos || !isTemporarySuffix(file.substr(mark + kTempMark.size())))
+    return false;
+  const std::string_view of = file.substr(0, mark);
+  return of == name || copyStamp(of, name).has_value();
+}
+
+bool removeFile(const std::filesystem::path& p) {
+  std::error_code ec;
+  return std::filesystem::remove(p, ec);
 }
 
 }  // namespace
@@ -381,7 +497,19 @@ IniStore::IniStore(std::filesystem::path folder, Log* log)
       log_(log),
       writer_(atomicWriteFile),
       reader_(readIniFile),
-      stamp_(wallClockStamp) {}
+      stamp_(wallClockStamp),
+      remover_(removeFile) {}
+
+std::unique_ptr<FolderLock> IniStore::lock() const {
+  std::error_code ec;
+  std::filesystem::create_directories(folder_, ec);
+  auto lock = std::make_unique<FolderLock>(folder_, lockWait_);
+  if (!lock->held() && log_ != nullptr && std::filesystem::is_directory(folder_, ec)) {
+    log_->once("another copy of the game kept " + folder_.string() + " locked for over " +
+               std::to_string(lockWait_.count()) + " ms: the save goes ahead without waiting for it");
+  }
+  return lock;
+}
 
 void IniStore::logLine(const std::string& text) const {
   if (log_ != nullptr) log_->line(text);
@@ -410,9 +538,18 @@ bool IniStore::save(const std::string& name, const IniDocument& doc) {
   bool ok = false;
   if (ec) {
     error = "cannot create " + folder_.string() + ": " + ec.message();
+  } else if (const std::optional<std::filesystem::path> target = writeTarget(path); !target) {
+    if (log_ != nullptr) {
+      log_->once(path.string() +
+                 " is a link that leads to no file that can be written: it is left as it is, "
+                 "and the game plays on from memory");
+    }
+    return false;
   } else {
+    // A link is written through: the temporary file beside its target,
+    // renamed over the target, and the link stays.
     const std::string content = doc.serialize();
-    ok = writer_ ? writer_(path, content, &error) : atomicWriteFile(path, content, &error);
+    ok = writer_ ? writer_(*target, content, &error) : atomicWriteFile(*target, content, &error);
   }
   if (!ok) logLine("save failed: " + path.string() + ": " + (error.empty() ? "unknown error" : error));
   return ok;
@@ -434,35 +571,57 @@ bool IniStore::keepCopy(const std::string& name, std::string_view content, std::
     logLine(what + ", and no copy of it could be kept (" + error + "): the file is left as it is");
     return false;
   }
-  std::vector<std::string> copies;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.rfind(prefix, 0) == 0) copies.push_back(file);
-  }
-  std::sort(copies.begin(), copies.end());
-  for (std::size_t i = 0; i + kKeptCopies < copies.size(); ++i)
-    std::filesystem::remove(folder_ / copies[i], ec);
+  pruneCopies(name, copy);
   logLine(what + ": the file as found is kept in " + copy.filename().string());
   return true;
 }
 
-int IniStore::removeStaleTemporaries(const std::string& name) {
-  const std::string prefix = "." + name + ".tmp-";
-  std::vector<std::filesystem::path> stale;
+// By the files' own times, so a clock set back or several copies within one
+// second keep the newest; the copy just made stays whatever its time.
+void IniStore::pruneCopies(const std::string& name, const std::filesystem::path& kept) {
+  struct Copy {
+    std::filesystem::file_time_type time;
+    CopyStamp stamp;
+    std::filesystem::path path;
+  };
+  std::vector<Copy> copies;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
-    const std::string file = entry.path().filename().string();
-    if (file.rfind(prefix, 0) == 0 && isTemporarySuffix(std::string_view(file).substr(prefix.size())) &&
-        entry.is_regular_file(ec) && !entry.is_symlink(ec)) {
+    const std::filesystem::path& p = entry.path();
+    const std::optional<CopyStamp> stamp = copyStamp(p.filename().string(), name);
+    if (!stamp || p == kept || entry.is_symlink(ec) || !entry.is_regular_file(ec)) continue;
+    copies.push_back({entry.last_write_time(ec), *stamp, p});
+  }
+  std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+    return std::tie(a.time, a.stamp.stamp, a.stamp.number) > std::tie(b.time, b.stamp.stamp, b.stamp.number);
+  });
+  for (std::size_t i = kKeptCopies - 1; i < copies.size(); ++i) remover_(copies[i].path);
+}
+
+int IniStore::removeTemporariesIn(const std::filesystem::path& folder, const std::string& name) {
+  std::vector<std::filesystem::path> stale;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    if (isTemporaryOf(entry.path().filename().string(), name) && entry.is_regular_file(ec) &&
+        !entry.is_symlink(ec)) {
       stale.push_back(entry.path());
     }
   }
   int removed = 0;
-  for (const auto& p : stale) removed += std::filesystem::remove(p, ec) ? 1 : 0;
+  for (const auto& p : stale) removed += remover_(p) ? 1 : 0;
   if (removed > 0) {
     logLine("removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
-            " an interrupted save left in " + folder_.string());
+            " an interrupted save left in " + folder.string());
   }
+  return removed;
+}
+
+int IniStore::removeStaleTemporaries(const std::string& name) {
+  int removed = removeTemporariesIn(folder_, name);
+  const std::filesystem::path path = folder_ / name;
+  const std::optional<std::filesystem::path> target = writeTarget(path);
+  if (target && *target != path)
+    removed += removeTemporariesIn(target->parent_path(), target->filename().string());
   return removed;
 }
 
@@ -477,11 +636,12 @@ IniFile::~IniFile() {
 }
 
 void IniFile::open() {
+  lock_ = store_.lock();
   IniRead r = store_.read(name_);
   readable_ = r.status != IniRead::Status::Unreadable;
   doc_ = IniDocument::parse(r.content);
-  found_.clear();
-  if (doc_.unreadLines() > 0) found_ = std::move(r.content);
+  notUnderstood_ = doc_.unreadLines();
+  found_ = std::move(r.content);
   open_ = true;
 }
 
@@ -519,12 +679,13 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
 bool IniFile::close() {
   if (!open_) return true;
   open_ = false;
+  const std::unique_ptr<FolderLock> lock = std::move(lock_);  // let go on return
   if (!dirty_) return true;
   dirty_ = false;
   if (!readable_) return false;
-  if (!found_.empty()) {
-    if (!store_.keepCopy(name_, found_, doc_.unreadLines())) return false;
-    found_.clear();
+  if (notUnderstood_ > 0) {
+    if (!store_.keepCopy(name_, found_, notUnderstood_)) return false;
+    notUnderstood_ = 0;
   }
   return store_.save(name_, doc_);
 }

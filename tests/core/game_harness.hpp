@@ -25,7 +25,13 @@ namespace nevoria::test {
 
 class Game {
  public:
-  Game() : host_(makeNevoria, dir_.path(), manifest_), runner_(host_, out_, err_) {
+  Game() : Game(std::filesystem::path()) {}
+  /// A copy of the game on `folder` (another game's data folder: a second
+  /// window on the same save); its own temporary folder when empty.
+  explicit Game(const std::filesystem::path& folder)
+      : folder_(folder.empty() ? dir_.path() : folder),
+        host_(makeNevoria, folder_, manifest_),
+        runner_(host_, out_, err_) {
     manifest_.loadFile(std::string(NEVORIA_ASSET_DIR) + "/manifest", host_.log.get());
     host_.store->setWriter(
         [this](const std::filesystem::path& p, std::string_view content, std::string* error) {
@@ -86,7 +92,7 @@ class Game {
 
   /// The save file as it stands on disk.
   [[nodiscard]] std::string file() const {
-    std::ifstream in(dir_.path() / SaveFile::kFileName, std::ios::binary);
+    std::ifstream in(folder_ / SaveFile::kFileName, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   /// Rewrites of config.ini so far.
@@ -99,6 +105,7 @@ class Game {
 
  private:
   rt::test_util::TempDir dir_;
+  std::filesystem::path folder_;
   rt::Manifest manifest_;
   rt::HeadlessHost host_;
   std::ostringstream out_;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -469,6 +470,72 @@ TEST(SaveFile, TheStartClearsAwayWhatAnInterruptedSaveLeft) {
   EXPECT_FALSE(std::filesystem::exists(dir / ".config.ini.tmp-q1W2e3"));
   EXPECT_FALSE(std::filesystem::exists(dir / ".config.ini.tmp-ZZZZZZ"));
   EXPECT_TRUE(std::filesystem::exists(dir / ".notifications.txt.tmp-q1W2e3"));
+  EXPECT_EQ(g.saved("store/balance"), "80");
+}
+
+// The copies of config.ini kept aside, by name.
+std::vector<std::filesystem::path> keptCopies(Game& g) {
+  std::vector<std::filesystem::path> copies;
+  for (const auto& e : std::filesystem::directory_iterator(g.host().dataDir())) {
+    if (e.path().filename().string().rfind("config.ini.unreadable-", 0) == 0) copies.push_back(e.path());
+  }
+  return copies;
+}
+
+// A value the game cannot read used to be reset to its default silently: now
+// the file as found is kept aside before that first rewrite.
+TEST(SaveFile, AValueTheGameCannotReadIsKeptAsFoundBeforeTheDefaultReplacesIt) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string what;
+    std::string line;
+    const char* field;
+    const char* loaded;
+    const char* key;
+  };
+  for (const Case& c : {
+           Case{"a thousands separator", "balance=1,234\n", "Balance", "80", "store/balance"},
+           Case{"a word for a flag", "no_ads=yes\n", "NoAds", "0", "store/no_ads"},
+           Case{"a NUL in a number", "levels=1\0\n"s, "Niveles", "0", "store/levels"},
+           Case{"a NUL in a text", "[preferences]\nlanguage=\"e\0s\"\n[store]\n"s, "LANGUAGE", "en",
+                "preferences/language"},
+       }) {
+    SCOPED_TRACE(c.what);
+    Game g;
+    const std::string found = "[cloud]\nversion=3\n[store]\nsanta_cup=1\n" + c.line;
+    std::ofstream(g.host().dataDir() / SaveFile::kFileName, std::ios::binary) << found;
+    g.run("start");
+    EXPECT_EQ(g.field(c.field), c.loaded);
+    EXPECT_EQ(g.saved(c.key), c.loaded) << "the default is written";
+    EXPECT_EQ(g.field("SantaCup"), "1");
+    const std::vector<std::filesystem::path> copies = keptCopies(g);
+    ASSERT_EQ(copies.size(), 1U);
+    std::ifstream in(copies[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), found);
+    EXPECT_TRUE(logHas(g, copies[0].filename().string()));
+    g.run("restart-program");
+    EXPECT_EQ(keptCopies(g).size(), 1U) << "the rewritten file is read whole";
+  }
+}
+
+// Another copy of the game in the middle of its rewrite holds the folder's
+// lock, and its temporary file is no leftover: the start leaves it, and a
+// later start that gets the lock clears it.
+TEST(SaveFile, TheStartNeverClearsAwayAnotherCopysSaveInFlight) {
+  Game g;
+  const std::filesystem::path dir = g.host().dataDir();
+  const std::filesystem::path inFlight = dir / ".config.ini.tmp-q1W2e3";
+  std::ofstream(inFlight) << "[cloud]\nver";
+  g.host().store->setLockWait(std::chrono::milliseconds(0));
+  {
+    const rt::FolderLock other(dir, std::chrono::milliseconds(0));
+    ASSERT_TRUE(other.held());
+    g.run("start");
+    EXPECT_TRUE(std::filesystem::exists(inFlight));
+    EXPECT_TRUE(logHas(g, "locked"));
+  }
+  g.nevoria().save().carga_configuracion();
+  EXPECT_FALSE(std::filesystem::exists(inFlight));
   EXPECT_EQ(g.saved("store/balance"), "80");
 }
 

@@ -362,14 +362,28 @@ TEST(CupResults, PutEachRacerOnTheStepOfItsRank) {
   EXPECT_TRUE(standsAt("551.25", cup.first<objDuendeEnReno>()->imageName())) << "Ralf, 15";
 }
 
+// The heading is art: the ribbon's picture in the language carries the
+// cup's name, standing on the board's top edge inside the screen; the only
+// texts are the table's three lines.
 TEST(CupResults, CarryTheCupsNameAsTheirHeadingInTheLanguage) {
-  for (const auto& [language, heading] : {std::pair{"es", "Copa de Santa"}, std::pair{"en", "Santa Cup"}}) {
+  for (const auto& [language, ribbon] :
+       {std::pair{"es", "sprCintaCopa"}, std::pair{"en", "sprCintaCopa_en"}}) {
     RaceGame cup;
     cup.open("rSantaCup4", std::string("ini preferences language ") + language + "\n");
     cup.g.run("create objMuestraResultadosCarrera 0 0\nframes 1");
     EXPECT_TRUE(
-        RaceGame::has(cup.texts(), std::string("overlay 450 0 fWinterMedia #ffffff \"") + heading + "\""))
+        RaceGame::has(cup.g.lines("dump images"), std::string("overlay 450 30 ") + ribbon + " frame=0"))
         << language;
+    for (const std::string& t : cup.texts()) {
+      EXPECT_EQ(t.find("Santa Cup"), std::string::npos) << t;
+      EXPECT_EQ(t.find("Copa de Santa"), std::string::npos) << t;
+    }
+    for (const std::string& i : cup.g.lines("dump images")) {
+      EXPECT_EQ(i.find("sprNArea"), std::string::npos) << "no stick drawn over the results";
+    }
+    const rt::ImageInfo* art = cup.g.engine().manifest().find(ribbon);
+    ASSERT_NE(art, nullptr);
+    EXPECT_GE(30 - art->originY, 0) << "the ribbon's top lies on the screen";
   }
 }
 

@@ -85,12 +85,33 @@ describe('touch', () => {
     // The first gift rides the belt: a touch on it sends Santa for it.
     await page.waitForFunction(() => /objregalos x=(\d+)/.exec(nevoria.dump('instances objregalos'))?.[1] > 200,
       { timeout: 10000 });
-    const [before] = await phone.instances(page, 'objSanta');
-    assert.equal(before.hspeed, '0');
+    const [resting] = await phone.instances(page, 'objSanta');
+    assert.equal(resting.hspeed, '0');
     await phone.tap(page, 'objregalos', 2);
     const [santa] = await phone.instances(page, 'objSanta');
-    assert.notEqual(santa.x, before.x, 'Santa walks to the gift');
+    assert.notEqual(santa.x, resting.x, 'Santa walks to the gift');
     assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+
+  test('the first touch asks for the whole screen, then locks it in landscape', async () => {
+    const page = await freshPage();
+    await page.evaluateOnNewDocument(() => {
+      window.asked = [];
+      Element.prototype.requestFullscreen = function (options) {
+        window.asked.push('fullscreen ' + options?.navigationUI);
+        return Promise.resolve();
+      };
+      screen.orientation.lock = (orientation) => {
+        window.asked.push('lock ' + orientation);
+        return Promise.resolve();
+      };
+    });
+    await phone.open(page, served.url);
+    assert.deepEqual(await page.evaluate(() => window.asked), [], 'nothing before a touch');
+    await phone.tap(page, 'objIdioma');
+    await phone.tap(page, 'objIdioma');
+    assert.deepEqual(await page.evaluate(() => window.asked), ['fullscreen hide', 'lock landscape'], 'once, in order');
     await page.context.close();
   });
 });

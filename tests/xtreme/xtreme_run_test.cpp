@@ -207,7 +207,7 @@ TEST_F(XtremeTest, TheCrashEndsTheRunButWhatFliesFliesOn) {
 
 TEST(XtremeWreck, FliesDownRightForTwentyFiveFramesThenSmokesWhereItStops) {
   // From the left it comes down to the bottom edge first, from the right to the
-  // right edge; a crash at the very edge leaves the wreck inside.
+  // right edge; a crash at the very edge glides the wreck inside.
   struct Case {
     double skin;
     const char* wreck;
@@ -222,9 +222,22 @@ TEST(XtremeWreck, FliesDownRightForTwentyFiveFramesThenSmokesWhereItStops) {
     auto* wreck = game.g.engine().create<objTrineoAccidente>(c.startX, 100);
     EXPECT_EQ(wreck->direction(), 315);
     EXPECT_EQ(wreck->speed(), 25);
-    game.frames(24);
-    EXPECT_EQ(wreck->imageName(), "sprExplosion") << c.skin;
-    game.frames(1);
+    // It never jumps: no frame moves it further than a frame of its flight
+    // (25 along its heading), also not when it turns into the wreck.
+    double biggest = 0;
+    for (int f = 0; f < 25; ++f) {
+      const double x = wreck->x(), y = wreck->y();
+      if (f == 24) {
+        EXPECT_EQ(wreck->imageName(), "sprExplosion") << c.skin;
+      }
+      game.frames(1);
+      biggest = std::max(biggest, std::hypot(wreck->x() - x, wreck->y() - y));
+    }
+    EXPECT_LE(biggest, 25 + 1e-9) << "from x " << c.startX;
+    const double restX = wreck->x(), restY = wreck->y();
+    game.frames(10);
+    EXPECT_EQ(wreck->x(), restX) << "it stays where it stopped";
+    EXPECT_EQ(wreck->y(), restY);
     EXPECT_EQ(wreck->imageName(), c.wreck) << c.skin;
     EXPECT_EQ(wreck->imageSpeed(), 3);
     EXPECT_EQ(wreck->speed(), 0);

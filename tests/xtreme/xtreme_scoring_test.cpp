@@ -144,10 +144,12 @@ TEST_F(XtremeTest, TheFinalPanelsBoardLiesBehindItsButtonsAndTheWreck) {
   };
   const int board = at("sprPanelExtremo");
   ASSERT_GE(board, 0);
-  EXPECT_EQ(images[static_cast<std::size_t>(board)], "world 185 60 sprPanelExtremo frame=0");
+  EXPECT_EQ(images[static_cast<std::size_t>(board)], "world 175 50 sprPanelExtremo frame=0");
   for (const char* inFront : {"sprSalir_en", "sprReiniciar_en", "sprTrineoAccidentado"}) {
     EXPECT_GT(at(inFront), board) << inFront;
   }
+  EXPECT_EQ(at("sprNArea"), -1) << "no stick drawn over the end panel";
+  EXPECT_EQ(at("sprNControl"), -1);
 }
 
 // Forty crashes each: the store promotion needs a sleigh still to buy.

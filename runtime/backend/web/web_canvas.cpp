@@ -43,6 +43,17 @@ void WebCanvas::scene(const DrawList& list, const Letterbox& box) {
   const DrawSpace overlay{box.left(), box.top(), box.scale() * overlayScale};
   for (const DrawItem& i : list.overlay) item(i, overlay);
   put({kUnclip});
+  const PixelRect p = box.picture();
+  for (const SideFill& side : box.sides()) {
+    const PixelRect& e = side.edge;
+    const PixelRect& s = side.side;
+    put({kSide, double(p.x + e.x), double(p.y + e.y), double(e.w), double(e.h), double(s.x), double(s.y),
+         double(s.w), double(s.h), double(side.blurCells), side.vertical ? 1.0 : 0.0});
+    for (std::size_t b = 0; b < side.bands.size(); ++b) {
+      const PixelRect& r = side.bands[b];
+      this->box(kFill, r.x, r.y, r.w, r.h, kBlack, side.bandAlpha[b]);
+    }
+  }
 }
 
 void WebCanvas::item(const DrawItem& i, const DrawSpace& space) {

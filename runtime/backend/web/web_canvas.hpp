@@ -10,6 +10,10 @@
 //   kFill   x y w h r g b a           (a: 0–1)
 //   kEdge   x y w h r g b a           (a one-pixel outline inside the box)
 //   kClip   x y w h / kUnclip
+//   kSide   ex ey ew eh  sx sy sw sh  cells vertical
+//           (a spare side: the picture's edge strip e shrunk to `cells`
+//           cells along it, a row of them when vertical, and stretched
+//           over the side s; the bands that darken it follow as kFill)
 
 #include <string>
 #include <vector>
@@ -27,7 +31,7 @@ class WebTexts;
 
 class WebCanvas : public CardPainter {
  public:
-  enum Op { kImage = 1, kText = 2, kFill = 3, kEdge = 4, kClip = 5, kUnclip = 6 };
+  enum Op { kImage = 1, kText = 2, kFill = 3, kEdge = 4, kClip = 5, kUnclip = 6, kSide = 7 };
   static constexpr int kHeaderSize = 3;
 
   WebCanvas(WebImages& images, WebTexts& texts) : images_(images), texts_(texts) {}

@@ -33,6 +33,17 @@ TEST(StoryProgress, OnlyRises) {
   }
 }
 
+// A second window won further meanwhile: its progress is not lowered.
+TEST(StoryProgress, AProgressAnotherCopyStoredIsNotLowered) {
+  FrameGame game;
+  game.open(FrameGame::kScene, "ini story level 3\n");
+  auto* level = static_cast<GameObject*>(game.g.engine().create("objPruebaJuego", 0, 0));
+  game.g.run("ini story level 7");  // the other window's write
+  winStoryLevel(*level, 5);
+  EXPECT_EQ(game.g.saved("story/level"), "7");
+  EXPECT_EQ(game.g.field("NivelModoHistoria"), "7");
+}
+
 TEST(StoryProgress, ANumberOutsideTheStoryIsLoggedAndChangesNothing) {
   FrameGame game;
   game.open();

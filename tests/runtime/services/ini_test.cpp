@@ -203,11 +203,29 @@ TEST(IniDocument, CountsTheLinesARewriteWouldNotKeepAsFound) {
       {"[a]\nb=1\nb=2\n", 1},
       {"[]\nb=1\n", 2},
       {"[a]\n\x1b[31m=red\n=no key\n", 2},
+      {"[a]\nb=1\0\nc=2\n"s, 1},
+      {"[a]\nb=\"e\0s\"\n"s, 1},
+      {"[st\0ore]\nb=1\n"s, 1},
   };
   for (const auto& [text, unread] : cases) {
     EXPECT_EQ(IniDocument::parse(text).unreadLines(), unread) << text;
   }
   EXPECT_EQ(IniDocument::parse(IniDocument::parse("[a\nb=1\nb=2\n").serialize()).unreadLines(), 0U);
+}
+
+// A NUL is no byte the writer puts in a file: a value holding one reads as
+// missing, while a header holding one still names its section.
+TEST(IniDocument, ANulInAValueIsNotReadAndInAHeaderIsDropped) {
+  const IniDocument doc = IniDocument::parse("[st\0ore]\nbalance=500\nlevel=3\0\nname=\"e\0s\"\nok=1\n"s);
+  EXPECT_EQ(doc.number("store", "balance"), 500);
+  EXPECT_FALSE(doc.has("store", "level"));
+  EXPECT_FALSE(doc.has("store", "name"));
+  EXPECT_EQ(doc.number("store", "ok"), 1);
+  EXPECT_EQ(doc.unreadLines(), 3U);
+  IniDocument written;
+  written.setText("a", "t", "nul\0inside"s);
+  EXPECT_EQ(written.serialize().find('\0'), std::string::npos) << "written as an escape";
+  EXPECT_EQ(IniDocument::parse(written.serialize()).text("a", "t"), "nul\0inside"s);
 }
 
 TEST(IniDocument, NumberIsNothingUnlessTheWholeValueIsFinite) {
@@ -652,6 +670,183 @@ TEST_F(IniOnDisk, OnlyTheStoresOwnStaleTemporariesAreRemoved) {
   ASSERT_EQ(log_.lines().size(), 1U);
   EXPECT_EQ(store.removeStaleTemporaries("config.ini"), 0);
   EXPECT_EQ(log_.lines().size(), 1U) << "nothing to say when nothing was left";
+}
+
+// ---- the folder's lock ---------------------------------------------------------
+
+// Another copy of the game holding the lock (a second window in the middle of
+// its rewrite) makes a session wait; past the wait it goes on, logged once.
+TEST_F(IniSession, ASessionHoldsTheFoldersLockFromItsReadToItsRewrite) {
+  {
+    IniFile file(store_, "config.ini");
+    EXPECT_TRUE(file.locked());
+    EXPECT_FALSE(FolderLock(dir_.path(), std::chrono::milliseconds(0)).held()) << "held while open";
+    file.writeReal("progress", "level", 5);
+    EXPECT_TRUE(file.close());
+  }
+  EXPECT_TRUE(FolderLock(dir_.path(), std::chrono::milliseconds(0)).held()) << "let go at close";
+
+  const FolderLock other(dir_.path(), std::chrono::milliseconds(0));
+  ASSERT_TRUE(other.held());
+  store_.setLockWait(std::chrono::milliseconds(0));
+  for (int i = 0; i < 2; ++i) {
+    IniFile file(store_, "config.ini");
+    EXPECT_FALSE(file.locked());
+    file.writeReal("progress", "level", 6 + i);
+  }
+  EXPECT_EQ(IniStore(dir_.path()).load("config.ini").number("progress", "level"), 7) << "the game goes on";
+  ASSERT_EQ(log_.lines().size(), 1U);
+  EXPECT_NE(log_.lines()[0].find("locked"), std::string::npos) << log_.lines()[0];
+}
+
+// ---- a config.ini that is a link ------------------------------------------------
+
+class IniLinked : public IniSession {
+ protected:
+  void SetUp() override {
+    IniSession::SetUp();
+    std::filesystem::remove(config_);
+    std::filesystem::create_directory(elsewhere_.path() / "saves");
+  }
+  test_util::TempDir elsewhere_;
+  std::filesystem::path target_ = elsewhere_.path() / "saves" / "nevoria.ini";
+};
+
+TEST_F(IniLinked, AWriteGoesThroughTheLinkToItsTarget) {
+  writeRaw(target_, old_);
+  std::filesystem::create_symlink(target_, config_);
+  writeRaw(elsewhere_.path() / "saves" / ".nevoria.ini.tmp-Ab3xY9", "half a save");
+  EXPECT_EQ(store_.removeStaleTemporaries("config.ini"), 1) << "beside the target too";
+  { IniFile(store_, "config.ini").writeReal("progress", "level", 5); }
+  EXPECT_TRUE(std::filesystem::is_symlink(config_));
+  EXPECT_EQ(std::filesystem::read_symlink(config_), target_);
+  EXPECT_EQ(readAll(target_), "[progress]\nlevel=5\n\n[unknown]\nkept=\"yes\"\n");
+  EXPECT_EQ(dir_.names(), std::vector<std::string>{"config.ini"});
+  EXPECT_EQ(elsewhere_.names(), std::vector<std::string>{"saves"});
+  EXPECT_EQ(IniStore(elsewhere_.path() / "saves").load("nevoria.ini").number("progress", "level"), 5);
+}
+
+TEST_F(IniLinked, ARelativeLinkAndAChainOfLinksAreFollowed) {
+  writeRaw(target_, old_);
+  std::filesystem::create_symlink(target_, elsewhere_.path() / "hop");
+  std::filesystem::create_symlink(std::filesystem::relative(elsewhere_.path() / "hop", dir_.path()), config_);
+  { IniFile(store_, "config.ini").writeReal("progress", "level", 6); }
+  EXPECT_TRUE(std::filesystem::is_symlink(config_));
+  EXPECT_TRUE(std::filesystem::is_symlink(elsewhere_.path() / "hop"));
+  EXPECT_EQ(IniDocument::parse(readAll(target_)).number("progress", "level"), 6);
+}
+
+// A link that leads nowhere a file can be written is left as it stands.
+TEST_F(IniLinked, ALinkThatCannotBeWrittenThroughIsLeftAloneWithOneLogLine) {
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+  };
+  for (const Case& c : {
+           Case{"a link into a folder that is not there",
+                [this] { std::filesystem::create_symlink(elsewhere_.path() / "gone" / "x.ini", config_); }},
+           Case{"a loop of links",
+                [this] {
+                  std::filesystem::create_symlink(dir_.path() / "b", config_);
+                  std::filesystem::create_symlink(config_, dir_.path() / "b");
+                }},
+       }) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir_.path() / "b");
+    std::filesystem::remove(config_);
+    c.make();
+    Log log{{}, false};
+    IniStore store(dir_.path(), &log);
+    for (int i = 0; i < 3; ++i) {
+      IniFile file(store, "config.ini");
+      file.writeReal("progress", "level", i);
+      EXPECT_FALSE(file.close());
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(config_));
+    ASSERT_EQ(log.lines().size(), 1U);
+    EXPECT_NE(log.lines()[0].find("left as it is"), std::string::npos) << log.lines()[0];
+  }
+}
+
+// ---- kept copies: by their time, only the store's own -----------------------------
+
+// Copies made before with the given names, each `age` older than now.
+class IniOldCopies : public IniPartlyRead {
+ protected:
+  void copyAged(const std::string& name, int secondsOld) {
+    const std::filesystem::path p = dir_.path() / name;
+    writeRaw(p, "an older copy");
+    std::filesystem::last_write_time(
+        p, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(secondsOld));
+  }
+  void breakAndRewrite() {
+    writeRaw(config_, broken_);
+    IniFile(store_, "config.ini").writeReal("store", "no_ads", 1);
+  }
+};
+
+TEST_F(IniOldCopies, TheNewestByTheirTimeStayAndTheOneJustMadeAlways) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, int>> before;  // name, seconds old
+    std::string stamp;
+    std::vector<std::string> after;
+  };
+  const std::string c = "config.ini.unreadable-";
+  for (const Case& k : {
+           Case{"the clock was set back",
+                {{c + "20270101-000000", 30}, {c + "20270101-000001", 20}, {c + "20270101-000002", 10}},
+                "20261225-080010",
+                {c + "20261225-080010", c + "20270101-000001", c + "20270101-000002"}},
+           Case{"many copies in one second",
+                {{c + "20261225-080000", 40},
+                 {c + "20261225-080000-2", 30},
+                 {c + "20261225-080000-9", 20},
+                 {c + "20261225-080000-10", 10}},
+                "20261225-080000",
+                {c + "20261225-080000-10", c + "20261225-080000-3", c + "20261225-080000-9"}},
+       }) {
+    SCOPED_TRACE(k.what);
+    for (const std::string& n : copies()) std::filesystem::remove(dir_.path() / n);
+    for (const auto& [name, age] : k.before) copyAged(name, age);
+    store_.setStamp([stamp = k.stamp] { return stamp; });
+    breakAndRewrite();
+    EXPECT_EQ(copies(), k.after);
+    const std::string kept = log_.lines().back();
+    const std::string named = kept.substr(kept.rfind(' ') + 1);
+    EXPECT_NE(std::find(k.after.begin(), k.after.end(), named), k.after.end()) << kept;
+  }
+}
+
+TEST_F(IniOldCopies, OnlyTheStoresOwnCopiesAreEverRemoved) {
+  const std::vector<std::string> players = {
+      "config.ini.unreadable-notes.txt", "config.ini.unreadable-20261225-080000.bak",
+      "config.ini.unreadable-20261225-080000-02", "config.ini.unreadable-20261225-0800"};
+  for (const std::string& n : players) copyAged(n, 100);
+  writeRaw(dir_.path() / "mine.txt", "the player's own");
+  std::filesystem::create_symlink(dir_.path() / "mine.txt",
+                                  dir_.path() / "config.ini.unreadable-20200101-000000");
+  std::filesystem::create_directory(dir_.path() / "config.ini.unreadable-20200101-000001");
+  for (int i = 0; i < 5; ++i) breakAndRewrite();
+  std::vector<std::string> left = copies();
+  for (const std::string& n : players) EXPECT_NE(std::find(left.begin(), left.end(), n), left.end()) << n;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir_.path() / "config.ini.unreadable-20200101-000000"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir_.path() / "config.ini.unreadable-20200101-000001"));
+  EXPECT_EQ(readAll(dir_.path() / "mine.txt"), "the player's own");
+  EXPECT_EQ(left.size(), players.size() + 2 + IniStore::kKeptCopies);
+}
+
+TEST_F(IniOnDisk, TheTemporariesOfKeptCopiesAreClearedLikeTheOthers) {
+  for (const char* name :
+       {".config.ini.unreadable-20261225-080010.tmp-Ab3xY9",
+        ".config.ini.unreadable-20261225-080010-2.tmp-q1W2e3", ".config.ini.unreadable-notes.tmp-Ab3xY9",
+        ".config.ini.unreadable-20261225-080010.tmp-abc"}) {
+    writeRaw(dir_.path() / name, "half a copy");
+  }
+  IniStore store(dir_.path(), &log_);
+  EXPECT_EQ(store.removeStaleTemporaries("config.ini"), 2);
+  EXPECT_EQ(dir_.names(), (std::vector<std::string>{".config.ini.unreadable-20261225-080010.tmp-abc",
+                                                    ".config.ini.unreadable-notes.tmp-Ab3xY9"}));
 }
 
 }  // namespace

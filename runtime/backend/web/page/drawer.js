@@ -2,15 +2,38 @@
 // texts by number. Shared by the page and the drawing worker.
 
 // The commands as web_canvas.cpp writes them: a code, then its numbers.
-export const IMAGE = 1, TEXT = 2, FILL = 3, EDGE = 4, CLIP = 5, UNCLIP = 6;
+export const IMAGE = 1, TEXT = 2, FILL = 3, EDGE = 4, CLIP = 5, UNCLIP = 6, SIDE = 7;
 // The frame's header before the first command: its width, its height, the sound tick.
 const HEADER = 3;
 
 const colourOf = (r, g, b) => 'rgb(' + r + ',' + g + ',' + b + ')';
 
+// A spare side beside the picture: the picture's edge strip shrunk to a few
+// cells along it (which blurs it) on a scratch canvas, then stretched over
+// the side. The bands that darken it come as fills after it.
+function makeSideFiller() {
+  let scratch = null;
+  return function side(g, c, i) {
+    const cells = Math.max(1, c[i + 9]), vertical = c[i + 10] === 1;
+    const w = vertical ? cells : 1, h = vertical ? 1 : cells;
+    if (!scratch || scratch.width < w || scratch.height < h) {
+      const sw = Math.max(w, scratch?.width || 1), sh = Math.max(h, scratch?.height || 1);
+      scratch = typeof OffscreenCanvas === 'function' ? new OffscreenCanvas(sw, sh)
+        : Object.assign(document.createElement('canvas'), { width: sw, height: sh });
+    }
+    const s = scratch.getContext('2d');
+    s.imageSmoothingEnabled = true;
+    s.drawImage(g.canvas, c[i + 1], c[i + 2], c[i + 3], c[i + 4], 0, 0, w, h);
+    g.globalAlpha = 1;
+    g.imageSmoothingEnabled = true;
+    g.drawImage(scratch, 0, 0, w, h, c[i + 5], c[i + 6], c[i + 7], c[i + 8]);
+  };
+}
+
 // `undrawn` counts what a frame could not draw yet (pictures and texts
 // still being made).
 export function makeDrawer(g, pictures, texts, undrawn) {
+  const side = makeSideFiller();
   return function draw(c) {
     undrawn.images = 0;
     undrawn.texts = 0;
@@ -77,6 +100,10 @@ export function makeDrawer(g, pictures, texts, undrawn) {
         case UNCLIP:
           g.restore();
           i += 1;
+          break;
+        case SIDE:
+          side(g, c, i);
+          i += 11;
           break;
         default:
           console.warn('nevoria: unknown drawing command ' + c[i]);

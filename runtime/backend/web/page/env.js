@@ -1,6 +1,6 @@
 // What every part of the page shares: how it was opened, the stand-in font
 // and the fetch that fails on an error status.
-export const query = new URLSearchParams(location.search);
+export const query = new URLSearchParams(globalThis.location?.search ?? '');
 // index.html?automation: the module loads, no game starts (web-headless).
 export const automation = query.has('automation');
 export const FRAMES_PER_SECOND = 30;

@@ -11,10 +11,10 @@ const KEY_UP = 0, KEY_DOWN = 1, KEY_REPEAT = -1;
 const KEPT_FROM_BROWSER = ['contextmenu', 'touchstart', 'touchmove', 'gesturestart', 'dblclick', 'selectstart'];
 
 // Full screen and landscape where the browser allows them; a refusal is no fault.
-export function goFullScreen(root, screen) {
+export function goFullScreen(root, windowScreen) {
   if (!root.requestFullscreen || document.fullscreenElement) return Promise.resolve();
   return root.requestFullscreen({ navigationUI: 'hide' })
-    .then(() => screen?.orientation?.lock?.('landscape'))
+    .then(() => windowScreen?.orientation?.lock?.('landscape'))
     .catch(() => {});
 }
 

@@ -1,6 +1,7 @@
 // How the game's 900 × 506 view sits in a canvas of any size, as the
 // program's Letterbox places it (runtime/backend/common/letterbox.cpp):
-// scaled to fit whole, centred, bars on the two spare sides.
+// scaled to fit whole, centred; the program fills the two spare sides
+// (kSide in web_canvas.hpp).
 export const VIEW_WIDTH = 900;
 export const VIEW_HEIGHT = 506;
 

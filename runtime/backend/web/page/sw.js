@@ -7,7 +7,7 @@
 
 const VERSION = '@VERSION@';
 const CACHE = 'nevoria-' + VERSION;
-const SHELL = @SHELL@;
+const SHELL = [/* @SHELL@ */];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHELL)).then(() => self.skipWaiting()));
