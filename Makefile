@@ -10,7 +10,7 @@ PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   xvfb xauth openssl emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
-  vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core \
+  vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core fonttools \
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql \
   $(shell cat assets/packages 2>/dev/null)
 

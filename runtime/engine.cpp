@@ -641,7 +641,7 @@ void Engine::phaseCollisions() {
         if (other == nullptr) break;
         after = other->id_;
         if (other->solid_) self->setPosition(self->xStart_, self->yStart_);
-        self->collisions_[r].handler(*other);
+        self->collisions_[r](*self, *other);
       }
     }
   }

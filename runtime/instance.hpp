@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -158,13 +159,20 @@ class Instance {
   /// instance of T that overlaps this one. Declare in the constructor.
   template <class T, class Self>
   void onCollision(void (Self::*handler)(T&)) {
-    Self* self = static_cast<Self*>(this);
-    collisions_.push_back(
-        {&T::classInfo(), [self, handler](Instance& o) { (self->*handler)(static_cast<T&>(o)); }});
+    static_assert(sizeof(handler) == sizeof(Handler));
+    Handler kept{};
+    std::memcpy(kept.data(), &handler, sizeof handler);
+    collisions_.push_back({&T::classInfo(), kept, &callHandler<T, Self>});
   }
+  /// The handler's member pointer is kept as its bytes, with a caller that
+  /// reads it back as its own type (no std::function: each would bring its
+  /// own wrapper type into the program).
+  using Handler = std::array<unsigned char, sizeof(void (Instance::*)())>;
   struct CollisionRule {
     const ClassInfo* cls;
-    std::function<void(Instance&)> handler;
+    Handler handler;
+    void (*call)(Instance& self, Handler handler, Instance& other);
+    void operator()(Instance& self, Instance& other) const { call(self, handler, other); }
   };
   [[nodiscard]] const std::vector<CollisionRule>& collisions() const { return collisions_; }
 
@@ -195,6 +203,12 @@ class Instance {
   };
   void refreshMotion();
   void maskChanged();
+  template <class T, class Self>
+  static void callHandler(Instance& self, Handler handler, Instance& other) {
+    void (Self::*member)(T&) = nullptr;
+    std::memcpy(&member, handler.data(), sizeof member);
+    (static_cast<Self&>(self).*member)(static_cast<T&>(other));
+  }
 
   Engine* engine_ = nullptr;
   std::uint64_t id_ = 0;

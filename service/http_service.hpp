@@ -16,6 +16,7 @@
 
 #include "service/accounts.hpp"
 #include "service/database.hpp"
+#include "service/push/push_options.hpp"
 #include "service/rate_limiter.hpp"
 #include "service/replay_pool.hpp"
 
@@ -33,6 +34,7 @@ struct ServiceOptions {
   bool unlimited = false;   // no rate limits (load tests on the loopback only)
   bool trustProxy = false;  // the client's address from X-Forwarded-For's last entry
   bool accessLog = true;
+  push::PushOptions push;   // --push-allow, --push-subject, --push-interval
 };
 
 class HttpService {

@@ -1,7 +1,9 @@
 // nevoria-service: the online service (docs/online.md).
 //   nevoria-service [--host ADDRESS] [--port N] [--data DIR | --db postgresql://…]
 //                   [--static DIR] [--assets DIR] [--replay-workers N] [--trust-proxy]
-//                   [--unlimited] [--quiet]
+//                   [--unlimited] [--quiet] [--push-allow PREFIX]... [--push-subject URL]
+//                   [--push-interval SECONDS]
+//   nevoria-service send-due --data DIR [--db URL] [--push-allow PREFIX] --now TIME
 
 #include <csignal>
 #include <iostream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "service/http_service.hpp"
+#include "service/push/send_due.hpp"
 
 namespace {
 
@@ -29,7 +32,9 @@ bool wholeNumber(const std::string& s, int lo, int hi, int& out) {
 constexpr const char* kUsage =
     "usage: nevoria-service [--host ADDRESS] [--port N] [--data DIR | --db postgresql://...]\n"
     "                       [--static DIR] [--assets DIR] [--replay-workers N] [--trust-proxy]\n"
-    "                       [--unlimited] [--quiet]\n";
+    "                       [--unlimited] [--quiet] [--push-allow PREFIX]... [--push-subject URL]\n"
+    "                       [--push-interval SECONDS]\n"
+    "       nevoria-service send-due --data DIR [--db postgresql://...] [--push-allow PREFIX] --now TIME\n";
 
 /// Reads the command line into `o`; false (with the reason printed) when it does not read.
 bool readOptions(const std::vector<std::string>& args, ServiceOptions& o) {
@@ -64,6 +69,14 @@ bool readOptions(const std::vector<std::string>& args, ServiceOptions& o) {
       o.staticDir = value, ++i;
     } else if (a == "--assets") {
       o.assetDir = value, ++i;
+    } else if (a == "--push-allow") {
+      o.push.allowedPrefixes.push_back(value), ++i;
+    } else if (a == "--push-subject") {
+      o.push.subject = value, ++i;
+    } else if (a == "--push-interval") {
+      if (!wholeNumber(value, 0, 86400, o.push.intervalSeconds))
+        return fail("--push-interval: 0 to 86400 seconds");
+      ++i;
     } else if (a == "--replay-workers") {
       if (!wholeNumber(value, 1, 1024, o.replayWorkers)) return fail("--replay-workers: a number from 1");
       ++i;
@@ -82,6 +95,8 @@ bool readOptions(const std::vector<std::string>& args, ServiceOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "send-due")
+    return nevoria::push::sendDueCommand(std::vector<std::string>(argv + 2, argv + argc));
   ServiceOptions options;
   if (!readOptions(std::vector<std::string>(argv + 1, argv + argc), options)) return 2;
   try {

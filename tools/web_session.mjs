@@ -6,14 +6,22 @@ import puppeteer from 'puppeteer-core';
 import { startServer } from './serve-web.mjs';
 
 // Serves `root` on 127.0.0.1 at a free port. Resolves to { url, close(),
-// bytesSent() }, the bytes counted as sent (compressed where served so).
+// bytesSent(), requests() }, the bytes counted as sent (compressed where
+// served so); requests() lists each request since the last resetCount() as
+// { path, bytes, at } (`at`: the wall clock, in ms, when it came in).
 export async function serve(root) {
   let sent = 0;
-  const server = await startServer({ root, port: 0, host: '127.0.0.1', onRequest: (rel, bytes) => { sent += bytes; } });
+  let log = [];
+  const onRequest = (rel, bytes) => {
+    sent += bytes;
+    log.push({ path: rel, bytes, at: Date.now() });
+  };
+  const server = await startServer({ root, port: 0, host: '127.0.0.1', onRequest });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     bytesSent: () => sent,
-    resetCount: () => { sent = 0; },
+    requests: () => log.slice(),
+    resetCount: () => { sent = 0; log = []; },
     close: () => new Promise((done) => { server.closeAllConnections?.(); server.close(() => done()); }),
   };
 }

@@ -30,7 +30,7 @@ ReminderDelivery::Tally ReminderDelivery::deliverDue(std::int64_t now) {
 
 void ReminderDelivery::deliver(const Reminder& reminder, std::int64_t now, Tally& tally) {
   if (now - reminder.fireAt > kStaleSeconds) {
-    store_.markDone(reminder.id);
+    store_.markDone(reminder);
     ++tally.abandoned;
     return;
   }
@@ -51,28 +51,29 @@ void ReminderDelivery::deliver(const Reminder& reminder, std::int64_t now, Tally
       case SendResult::Outcome::Gone:
         store_.dropSubscription(s.id);
         ++tally.droppedSubscriptions;
-        log("push: subscription " + std::to_string(s.id) + " dropped (" + sent.detail + ")");
+        log("push: a subscription of player " + reminder.player + " dropped (" + sent.detail + ")");
         break;
       case SendResult::Outcome::Retry:
         retry = true;
-        log("push: reminder " + std::to_string(reminder.id) + " not delivered (" + sent.detail + ")");
+        log("push: " + reminder.payload + " for player " + reminder.player + " not delivered (" +
+            sent.detail + ")");
         break;
     }
   }
   // One subscription that took it is enough: the others are tried once, so
   // a phone that answered is never sent the same reminder twice.
   if (delivered || !retry) {
-    store_.markDone(reminder.id);
+    store_.markDone(reminder);
     if (delivered) ++tally.delivered;
     return;
   }
   const int attempts = reminder.attempts + 1;
   if (attempts >= kMaxAttempts) {
-    store_.markDone(reminder.id);
+    store_.markDone(reminder);
     ++tally.abandoned;
     return;
   }
-  store_.retryAt(reminder.id, attempts, now + retryDelay(attempts));
+  store_.retryAt(reminder, attempts, now + retryDelay(attempts));
   ++tally.retried;
 }
 

@@ -13,8 +13,7 @@ namespace nevoria::push {
 
 /// One of a player's pending notifications, as the game scheduled it.
 struct Reminder {
-  std::int64_t id = 0;
-  std::string player;
+  std::string player;       // with the payload, what tells a reminder apart
   std::string payload;      // "daily_reward", "christmas"
   std::string fire;         // the fire time as the game wrote it (ISO 8601 with its offset)
   std::int64_t fireAt = 0;  // the same instant in seconds since 1970
@@ -24,7 +23,7 @@ struct Reminder {
 };
 
 struct StoredSubscription {
-  std::int64_t id = 0;
+  std::string id;
   Subscription subscription;
 };
 
@@ -37,10 +36,10 @@ class ReminderStore {
   virtual std::vector<Reminder> claimDue(std::int64_t now, int limit, std::int64_t leaseSeconds) = 0;
   virtual std::vector<StoredSubscription> subscriptionsOf(const std::string& player) = 0;
   /// The reminder is done: sent, or past the point of sending.
-  virtual void markDone(std::int64_t reminder) = 0;
+  virtual void markDone(const Reminder& reminder) = 0;
   /// The reminder is tried again at `at`, its failures counted as `attempts`.
-  virtual void retryAt(std::int64_t reminder, int attempts, std::int64_t at) = 0;
-  virtual void dropSubscription(std::int64_t subscription) = 0;
+  virtual void retryAt(const Reminder& reminder, int attempts, std::int64_t at) = 0;
+  virtual void dropSubscription(const std::string& subscription) = 0;
 };
 
 }  // namespace nevoria::push

@@ -1,6 +1,7 @@
 // The web build in a phone's browser: the title drawn whole, touches that
-// play, a save that survives a reload, a hidden tab that pauses the game,
-// and a start without the network after the first visit.
+// play, sound that holds only what plays, a save that survives a reload, a
+// hidden tab that pauses the game, and a start without the network after
+// the first visit.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
@@ -116,6 +117,38 @@ describe('touch', () => {
   });
 });
 
+describe('sound', () => {
+  test('music stays decoded only while it plays, the short sounds once heard stay', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 5);
+    const kept = await page.evaluate(async () => {
+      const sound = Module.page.sound;
+      sound.prepare();
+      const decoded = () => [...sound.decoded.keys()].sort();
+      // The title's music, then a race's in its place (as a scene change
+      // does it), a button's click on the way.
+      sound.play('soundInicio', true, 0, sound.tick);
+      await sound.load('soundInicio');
+      const title = decoded();
+      sound.stop('soundInicio');
+      sound.play('sCarreras', true, 0, sound.tick);
+      sound.play('soundBoton', false, 0, sound.tick);
+      await Promise.all([sound.load('sCarreras'), sound.load('soundBoton')]);
+      sound.stop('soundBoton');
+      const race = decoded();
+      sound.stop('sCarreras');
+      return { title, race, end: decoded(), bytes: nevoria.decodedAudio() };
+    });
+    assert.ok(kept.title.includes('soundInicio'), 'the music playing is decoded');
+    assert.ok(kept.race.includes('sCarreras') && !kept.race.includes('soundInicio'), 'the music left behind is let go');
+    assert.ok(kept.end.includes('soundBoton') && !kept.end.includes('sCarreras'), 'short sounds stay, stopped music goes');
+    assert.ok(kept.bytes > 0 && kept.bytes < 2e6, `only short sounds are held at the end (${kept.bytes} bytes)`);
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+});
+
 describe('several fingers', () => {
   test('a second finger taps Story Mode while the first rests on the snow', async () => {
     const page = await freshPage();
@@ -224,7 +257,7 @@ describe('a page that cannot play', () => {
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
     [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
 
-  for (const file of ['/assets/start.json', '/nevoria.wasm']) {
+  for (const file of ['/nevoria.js', '/nevoria.wasm']) {
     test(`says so in both languages when a file of the game (${file}) does not load`, async () => {
       const page = await freshPage();
       await page.setRequestInterception(true);
@@ -296,10 +329,12 @@ describe('offline', () => {
 
 describe('pictures', () => {
   // A phone draws the raster copies; a screen bigger than they allow (pixel
-  // ratio 5 here) draws the SVGs. Either one missing, the other stands in.
+  // ratio 5 here) draws the SVGs. Either one missing, the other stands in;
+  // so do the sharp copies for the first frame's drafts.
   const cases = [
     ['the phone draws from the SVG where a raster copy is missing', 3, 'bInicio.webp'],
     ['a big screen draws from the raster copy where an SVG is missing', 5, 'bInicio.svg'],
+    ['the title draws from the sharp copies where its drafts are missing', 3, 'first.pack'],
   ];
   for (const [name, ratio, missing] of cases) {
     test(name, async () => {

@@ -156,19 +156,20 @@ std::vector<TestPushService::Received> TestPushService::received() const {
 }
 
 void MemoryReminderStore::add(Reminder r) {
-  rows_.push_back(Row{std::move(r)});
+  const std::int64_t fireAt = r.fireAt;
+  rows_.push_back(Row{std::move(r), false, fireAt, 0});
 }
 
-std::int64_t MemoryReminderStore::subscribe(const std::string& player, Subscription s) {
-  subscriptions_[nextSubscription_] = {player, std::move(s)};
-  return nextSubscription_++;
+void MemoryReminderStore::subscribe(const std::string& player, Subscription s) {
+  const std::string endpoint = s.endpoint;
+  subscriptions_[endpoint] = {player, std::move(s)};
 }
 
 std::vector<Reminder> MemoryReminderStore::claimDue(std::int64_t now, int limit, std::int64_t leaseSeconds) {
   std::vector<Reminder> out;
   for (Row& row : rows_) {
     if (static_cast<int>(out.size()) == limit) break;
-    if (row.done || row.reminder.fireAt > now || row.nextAttempt > now || row.leasedUntil > now) continue;
+    if (row.done || row.nextAttempt > now || row.leasedUntil > now) continue;
     row.leasedUntil = now + leaseSeconds;
     out.push_back(row.reminder);
   }
@@ -182,28 +183,30 @@ std::vector<StoredSubscription> MemoryReminderStore::subscriptionsOf(const std::
   return out;
 }
 
-void MemoryReminderStore::markDone(std::int64_t reminder) {
-  for (Row& row : rows_)
-    if (row.reminder.id == reminder) row.done = true;
+void MemoryReminderStore::markDone(const Reminder& reminder) {
+  find(reminder.player, reminder.payload).done = true;
 }
 
-void MemoryReminderStore::retryAt(std::int64_t reminder, int attempts, std::int64_t at) {
-  for (Row& row : rows_) {
-    if (row.reminder.id != reminder) continue;
-    row.reminder.attempts = attempts;
-    row.nextAttempt = at;
-    row.leasedUntil = 0;
-  }
+void MemoryReminderStore::retryAt(const Reminder& reminder, int attempts, std::int64_t at) {
+  Row& row = find(reminder.player, reminder.payload);
+  row.reminder.attempts = attempts;
+  row.nextAttempt = at;
+  row.leasedUntil = 0;
 }
 
-void MemoryReminderStore::dropSubscription(std::int64_t subscription) {
+void MemoryReminderStore::dropSubscription(const std::string& subscription) {
   subscriptions_.erase(subscription);
 }
 
-const MemoryReminderStore::Row& MemoryReminderStore::row(std::int64_t reminder) const {
-  for (const Row& row : rows_)
-    if (row.reminder.id == reminder) return row;
+MemoryReminderStore::Row& MemoryReminderStore::find(const std::string& player, const std::string& payload) {
+  for (Row& row : rows_)
+    if (row.reminder.player == player && row.reminder.payload == payload) return row;
   throw std::out_of_range("no such reminder");
+}
+
+const MemoryReminderStore::Row& MemoryReminderStore::row(const std::string& player,
+                                                         const std::string& payload) const {
+  return const_cast<MemoryReminderStore*>(this)->find(player, payload);
 }
 
 }  // namespace nevoria::push::testing

@@ -85,21 +85,21 @@ class MemoryReminderStore : public ReminderStore {
   };
 
   void add(Reminder r);
-  std::int64_t subscribe(const std::string& player, Subscription s);
+  void subscribe(const std::string& player, Subscription s);
 
   std::vector<Reminder> claimDue(std::int64_t now, int limit, std::int64_t leaseSeconds) override;
   std::vector<StoredSubscription> subscriptionsOf(const std::string& player) override;
-  void markDone(std::int64_t reminder) override;
-  void retryAt(std::int64_t reminder, int attempts, std::int64_t at) override;
-  void dropSubscription(std::int64_t subscription) override;
+  void markDone(const Reminder& reminder) override;
+  void retryAt(const Reminder& reminder, int attempts, std::int64_t at) override;
+  void dropSubscription(const std::string& subscription) override;
 
-  [[nodiscard]] const Row& row(std::int64_t reminder) const;
+  [[nodiscard]] const Row& row(const std::string& player, const std::string& payload) const;
   [[nodiscard]] std::size_t subscriptionCount() const { return subscriptions_.size(); }
 
  private:
+  Row& find(const std::string& player, const std::string& payload);
   std::vector<Row> rows_;
-  std::map<std::int64_t, std::pair<std::string, Subscription>> subscriptions_;
-  std::int64_t nextSubscription_ = 1;
+  std::map<std::string, std::pair<std::string, Subscription>> subscriptions_;  // by endpoint
 };
 
 }  // namespace nevoria::push::testing

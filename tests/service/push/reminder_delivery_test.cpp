@@ -21,8 +21,8 @@ constexpr const char* kBody = "Here are some Santa Coins\U0001F4B0";
 
 class ReminderDeliveryTest : public ::testing::Test {
  protected:
-  Reminder daily(std::int64_t id, const std::string& player) const {
-    return Reminder{id, player, "daily_reward", "2027-01-04T10:00:00+01:00", kFire, kTitle, kBody, 0};
+  static Reminder daily(const std::string& player, const std::string& payload = "daily_reward") {
+    return Reminder{player, payload, "2027-01-04T10:00:00+01:00", kFire, kTitle, kBody, 0};
   }
   testing::Subscriber subscribe(const std::string& player, const std::string& name) {
     testing::Subscriber s = testing::Subscriber::make(push.endpoint(name));
@@ -42,7 +42,7 @@ class ReminderDeliveryTest : public ::testing::Test {
 
 TEST_F(ReminderDeliveryTest, ADueReminderArrivesSignedAndDecryptsToTheGamesTexts) {
   const testing::Subscriber phone = subscribe("p1", "phone");
-  store.add(daily(1, "p1"));
+  store.add(daily("p1"));
   const ReminderDelivery::Tally tally = deliverAt(kFire + 5);
   EXPECT_EQ(tally.delivered, 1);
 
@@ -74,33 +74,33 @@ TEST_F(ReminderDeliveryTest, ADueReminderArrivesSignedAndDecryptsToTheGamesTexts
 TEST_F(ReminderDeliveryTest, EachReminderGoesOutOnceAndOnlyWhenDue) {
   subscribe("p1", "phone");
   subscribe("p1", "tablet");
-  store.add(daily(1, "p1"));
+  store.add(daily("p1"));
   EXPECT_EQ(deliverAt(kFire - 1).delivered, 0);
   EXPECT_TRUE(push.received().empty());
   deliverAt(kFire);
   deliverAt(kFire + 60);
   deliverAt(kFire + 3600);
   EXPECT_EQ(push.received().size(), 2U);  // one for each of the player's devices
-  EXPECT_TRUE(store.row(1).done);
+  EXPECT_TRUE(store.row("p1", "daily_reward").done);
 }
 
 TEST_F(ReminderDeliveryTest, A404Or410DropsTheSubscription) {
   for (const int status : {404, 410}) {
     testing::MemoryReminderStore gone;
     gone.subscribe("p1", testing::Subscriber::make(push.endpoint("phone")).subscription());
-    gone.add(daily(1, "p1"));
+    gone.add(daily("p1"));
     push.answerWith(status);
     const ReminderDelivery::Tally tally = ReminderDelivery(gone, sender).deliverDue(kFire);
     EXPECT_EQ(tally.droppedSubscriptions, 1) << status;
     EXPECT_EQ(gone.subscriptionCount(), 0U) << status;
-    EXPECT_TRUE(gone.row(1).done) << status;  // nowhere left to send it
+    EXPECT_TRUE(gone.row("p1", "daily_reward").done) << status;  // nowhere left to send it
   }
 }
 
 TEST_F(ReminderDeliveryTest, AnUnreachableSubscriptionIsDroppedAndThePlayersOtherOneGetsIt) {
   const testing::Subscriber phone = subscribe("p1", "phone");
   store.subscribe("p1", testing::Subscriber::make("https://localhost/push/old").subscription());
-  store.add(daily(1, "p1"));
+  store.add(daily("p1"));
   const ReminderDelivery::Tally tally = deliverAt(kFire);
   EXPECT_EQ(tally.delivered, 1);
   EXPECT_EQ(tally.droppedSubscriptions, 1);
@@ -110,12 +110,12 @@ TEST_F(ReminderDeliveryTest, AnUnreachableSubscriptionIsDroppedAndThePlayersOthe
 
 TEST_F(ReminderDeliveryTest, OtherFailuresAreRetriedWithAGrowingWait) {
   subscribe("p1", "phone");
-  store.add(daily(1, "p1"));
+  store.add(daily("p1"));
   push.answerWith(503);
   std::int64_t now = kFire;
   deliverAt(now);
-  EXPECT_EQ(store.row(1).reminder.attempts, 1);
-  const std::int64_t firstWait = store.row(1).nextAttempt - now;
+  EXPECT_EQ(store.row("p1", "daily_reward").reminder.attempts, 1);
+  const std::int64_t firstWait = store.row("p1", "daily_reward").nextAttempt - now;
   EXPECT_GT(firstWait, 0);
 
   deliverAt(now + firstWait - 1);  // not before its time
@@ -123,29 +123,29 @@ TEST_F(ReminderDeliveryTest, OtherFailuresAreRetriedWithAGrowingWait) {
   now += firstWait;
   deliverAt(now);
   EXPECT_EQ(push.received().size(), 2U);
-  EXPECT_GT(store.row(1).nextAttempt - now, firstWait);
+  EXPECT_GT(store.row("p1", "daily_reward").nextAttempt - now, firstWait);
 
   push.answerWith(201);
-  deliverAt(store.row(1).nextAttempt);
+  deliverAt(store.row("p1", "daily_reward").nextAttempt);
   EXPECT_EQ(push.received().size(), 3U);
-  EXPECT_TRUE(store.row(1).done);
+  EXPECT_TRUE(store.row("p1", "daily_reward").done);
   EXPECT_EQ(store.subscriptionCount(), 1U);
 }
 
 TEST_F(ReminderDeliveryTest, AReminderLongPastItsTimeOrFailingTooOftenIsGivenUp) {
   subscribe("p1", "phone");
-  store.add(daily(1, "p1"));
+  store.add(daily("p1"));
   EXPECT_EQ(deliverAt(kFire + ReminderDelivery::kStaleSeconds + 1).abandoned, 1);
   EXPECT_TRUE(push.received().empty());
 
-  store.add(daily(2, "p1"));
+  store.add(daily("p1", "christmas"));
   push.answerWith(500);
   std::int64_t now = kFire;
-  for (int i = 0; i < ReminderDelivery::kMaxAttempts && !store.row(2).done; ++i) {
+  for (int i = 0; i < ReminderDelivery::kMaxAttempts && !store.row("p1", "christmas").done; ++i) {
     deliverAt(now);
-    now = std::max(now, store.row(2).nextAttempt);
+    now = std::max(now, store.row("p1", "christmas").nextAttempt);
   }
-  EXPECT_TRUE(store.row(2).done);
+  EXPECT_TRUE(store.row("p1", "christmas").done);
   EXPECT_EQ(push.received().size(), static_cast<std::size_t>(ReminderDelivery::kMaxAttempts));
 }
 

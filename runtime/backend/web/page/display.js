@@ -62,14 +62,18 @@ function workerDisplay(canvas, fonts, onPage) {
   fonts.onFace((family, url) => post({ type: 'font', family, url: new URL(url, location.href).href }));
   return Object.assign(display, {
     size: (width, height) => post({ type: 'size', width, height }),
-    ahead: (url, w, h) => post({ type: 'ahead', url, w, h }),
+    pack: (entries, blob) => {
+      post({ type: 'pack', entries });
+      blob.then((b) => post({ type: 'packData', blob: b }));
+    },
+    ahead: (url, w, h, draft) => post({ type: 'ahead', url, w, h, draft }),
     // Resolves to nothing when the worker keeps the picture, or to the
     // picture made on the page (words where the worker has no fonts).
-    make: async (id, url, w, h, words) => {
-      if (words && !await workerFonts) return onPage().make(url, w, h, words);
+    make: async (id, url, w, h, words, draft) => {
+      if (words && !await workerFonts) return onPage().make(url, w, h, words, draft);
       return new Promise((resolve, reject) => {
         asked.set(id, [() => resolve(null), reject]);
-        post({ type: 'make', id, url, w, h, words });
+        post({ type: 'make', id, url, w, h, words, draft });
       });
     },
     // A picture made on the page, or null when it is dropped.
@@ -98,8 +102,9 @@ function pageDisplay(canvas, onPage) {
       if (canvas.width !== w) canvas.width = w;
       if (canvas.height !== h) canvas.height = h;
     },
-    ahead: (url, w, h) => onPage().ahead(url, w, h),
-    make: (id, url, w, h, words) => onPage().make(url, w, h, words),
+    pack: () => onPage(),
+    ahead: (url, w, h, draft) => onPage().ahead(url, w, h, draft),
+    make: (id, url, w, h, words, draft) => onPage().make(url, w, h, words, draft),
     picture: () => {},
     dropText: () => {},
     present: draw,
@@ -111,7 +116,29 @@ function pageDisplay(canvas, onPage) {
 export function makeDisplay(canvas, fonts) {
   // Pictures made on the page: without a worker, or words where the worker
   // has no fonts.
-  let pageMaker = null;
-  const onPage = () => (pageMaker ||= makeRasterMaker(location.href, fonts.drawable, newCanvas));
-  return (canHandOver(canvas) && workerDisplay(canvas, fonts, onPage)) || pageDisplay(canvas, onPage);
+  // The first frame's drafts reach the page's maker too: [entries, blob].
+  let pageMaker = null, drafts = null;
+  const onPage = () => {
+    if (!pageMaker) {
+      pageMaker = makeRasterMaker(location.href, fonts.drawable, newCanvas);
+      if (drafts) {
+        pageMaker.pack(drafts[0]);
+        drafts[1].then((b) => pageMaker.packData(b));
+      }
+    }
+    return pageMaker;
+  };
+  const display = (canHandOver(canvas) && workerDisplay(canvas, fonts, onPage)) || pageDisplay(canvas, onPage);
+  const pack = display.pack;
+  // The drafts' places in the pack and a promise of its bytes (a Blob, or
+  // null when it does not come).
+  display.pack = (entries, blob) => {
+    drafts = [entries, blob];
+    if (pageMaker) {
+      pageMaker.pack(entries);
+      blob.then((b) => pageMaker.packData(b));
+    }
+    pack(entries, blob);
+  };
+  return display;
 }
