@@ -15,7 +15,7 @@ PACKAGES := build-essential cmake pkg-config \
   $(shell cat assets/packages 2>/dev/null)
 
 .PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check lint-web test-page web serve-web test-web web-parity \
-  web-parity-quick web-bench bench gallery install clean format serve-online
+  web-parity-quick web-bench bench gallery install clean format serve-online service-bench
 
 run: deps build
 	./build/nevoria
@@ -55,7 +55,7 @@ build-asan:
 	cmake --build build-asan -j $(JOBS)
 
 # The libFuzzer targets of fuzz/ (clang, ASan and UBSan), in their own build folder.
-FUZZ_TARGETS := ini_fuzz save_fuzz script_fuzz
+FUZZ_TARGETS := ini_fuzz save_fuzz script_fuzz service_fuzz
 FUZZ_SECONDS ?= 180
 FUZZ_CHECK_SECONDS ?= 8
 # The save target keeps one game for all its runs, so its memory use is not
@@ -115,6 +115,12 @@ ONLINE_DATA ?= build/online-data
 serve-online: build
 	@test -f $(BUILD_WEB)/index.html || $(MAKE) web
 	./build/nevoria-service --host 0.0.0.0 --port $(ONLINE_PORT) --data $(ONLINE_DATA) --static $(BUILD_WEB)
+
+# The online service's figures beside their targets: 100 clients saving and
+# reading on each database, runs proved per second, a minute's run replayed
+# (loopback only, each phase bounded in count and time).
+service-bench: build
+	./build/nevoria-service-bench ./build/nevoria-service
 
 # The same scripts give the same output headless and in the web build
 # (tests/web/parity/): all of them in Chromium and Firefox, or the quick

@@ -151,6 +151,10 @@ class Instance {
   /// The picture a tap on this object lands on, in the space its taps are
   /// tested in: the mask, unless the object draws itself beyond it.
   [[nodiscard]] virtual Box tapPicture() const { return mask(); }
+  /// An on-screen stick: while one is shown, a controller steers it and the
+  /// menus' focus ring rests.
+  void setSteering(bool on) { steering_ = on; }
+  [[nodiscard]] bool steering() const { return steering_; }
   /// Taps are tested against the mask in overlay coordinates (for objects
   /// that draw themselves on the overlay at their position).
   void setOverlayTaps(bool on) { overlayTaps_ = on; }
@@ -223,7 +227,7 @@ class Instance {
   const ImageInfo* image_ = nullptr;
   const ImageInfo* maskImage_ = nullptr;
   double frame_ = 0, imageSpeed_ = 1, xscale_ = 1, yscale_ = 1, alpha_ = 1, depth_ = 0;
-  bool visible_ = true, solid_ = false, overlayTaps_ = false;
+  bool visible_ = true, solid_ = false, overlayTaps_ = false, steering_ = false;
 
   std::array<Timer, kTimerCount> timers_{};
   int armedTimers_ = 0;  // how many timers are armed (the timer phase skips none-armed instances)
