@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <sstream>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -27,9 +26,7 @@ std::string pageLanguage() {
 WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
                  const std::filesystem::path& soundIndex)
     : dataDir_(std::move(dataDir)) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  log = std::make_unique<Log>(dataDir_ / "nevoria.log", true);
+  openDataFolder(dataDir_, true);
   manifest.setLog(log.get());
   loadSoundLengths(audio.timeline(), soundIndex);
   pageStorage_ = web::storageReadable();
@@ -38,7 +35,6 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
         "the browser's storage could not be read: this visit is not saved, and what it holds is left as it "
         "was");
   }
-  store = std::make_unique<IniStore>(dataDir_, log.get());
   // Each atomic rewrite of a file of the store is copied to the page's storage.
   store->setWriter([this](const std::filesystem::path& path, std::string_view content, std::string* error) {
     if (!atomicWriteFile(path, content, error)) return false;
@@ -48,7 +44,6 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
     }
     return true;
   });
-  notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
   device.language = pageLanguage();
   bool failing = false;
   const std::string adsMode = web::queryValue("ads", &failing);
@@ -76,7 +71,7 @@ bool WebHost::copyToPage(const char* key, const std::string& text) const {
 void WebHost::keepNotifications() {
   const int writes = notifications->writes();
   if (writes == notificationsCopied_) return;
-  if (copyToPage(kNotificationsKey, readTextFile(dataDir_ / "notifications.txt").value_or("")))
+  if (copyToPage(kNotificationsKey, readTextFile(dataDir_ / kNotificationsFile).value_or("")))
     notificationsCopied_ = writes;
 }
 
