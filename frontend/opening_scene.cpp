@@ -6,13 +6,13 @@
 #include "core/game_state.hpp"
 #include "core/nevoria.hpp"
 #include "frontend/level_frame/frame_look.hpp"
+#include "frontend/level_frame/story_progress.hpp"
 #include "frontend/scene_order.hpp"
 
 namespace nevoria {
 
 namespace {
 
-constexpr int kFirstStoryLevel = 1, kLastStoryLevel = 10;
 constexpr std::array<std::string_view, 4> kAlwaysOpen = {"rInicio", "rTallerSanta", "rTienda",
                                                          frame::kXtremeScene};
 
