@@ -9,7 +9,7 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth openssl emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
+  xvfb xauth openssl emscripten node-acorn chromium firefox-esr webkit2gtk-driver clang libclang-rt-14-dev python3-pil \
   vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core fonttools \
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql \
   $(shell cat assets/packages 2>/dev/null)
@@ -17,7 +17,10 @@ PACKAGES := build-essential cmake pkg-config \
 .PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check lint-web test-page web serve-web test-web web-parity \
   web-parity-quick web-bench bench gallery install clean format serve-online service-bench
 
-run: deps build
+# Builds only the program it starts (not the tests).
+run: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake --build build -j $(JOBS) --target nevoria
 	./build/nevoria
 
 test: deps build build-asan
@@ -123,13 +126,13 @@ service-bench: build
 	./build/nevoria-service-bench ./build/nevoria-service
 
 # The same scripts give the same output headless and in the web build
-# (tests/web/parity/): all of them in Chromium and Firefox, or the quick
-# subset in Chromium that make test runs.
+# (tests/web/parity/): all of them in Chromium, Firefox and WebKit (Safari's
+# engine), or the quick subset in Chromium and WebKit that make test runs.
 web-parity: build web
-	node tests/web/parity/run.js --browser chromium,firefox --build $(BUILD_WEB)
+	node tests/web/parity/run.js --browser chromium,firefox,webkit --build $(BUILD_WEB)
 
 web-parity-quick: build web
-	node tests/web/parity/run.js --quick --build $(BUILD_WEB)
+	node tests/web/parity/run.js --quick --browser chromium,webkit --build $(BUILD_WEB)
 
 # The web build's figures (bytes and time to the first frame, work per frame,
 # late frames, memory) in headless Chromium, CPU slowed 4x and not, and Firefox,
@@ -157,9 +160,12 @@ bench: build
 	./build/nevoria --bench stress --instances 400 --frames 3000
 	@if [ -x build/nevoria_bench ]; then ./build/nevoria_bench --benchmark_filter=Ini; fi
 
-# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/.
+# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/;
+# docs/phone/: the same on a phone held sideways, in Spanish and in English.
 gallery: deps build
 	tools/gallery.sh
+	tools/gallery.sh --phone --lang es --out docs/phone/es
+	tools/gallery.sh --phone --lang en --out docs/phone/en
 
 install: build
 	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria

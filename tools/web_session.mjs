@@ -1,9 +1,11 @@
 // What the web tools (web-headless, the parity check, the benchmark) share:
 // the built web folder served on a free localhost port exactly as `make
 // serve-web` serves it, and a headless browser started the way this machine
-// needs (Debian's Chromium or Firefox ESR, nothing fetched from the network).
+// needs (Debian's Chromium, Firefox ESR or WebKitGTK, nothing fetched from
+// the network).
 import puppeteer from 'puppeteer-core';
 import { startServer } from './serve-web.mjs';
+import { launchWebKit } from './webkit_session.mjs';
 
 // Serves `root` on 127.0.0.1 at a free port. Resolves to { url, close(),
 // bytesSent(), requests() }, the bytes counted as sent (compressed where
@@ -28,9 +30,15 @@ export async function serve(root) {
 
 const CHROMIUM_FLAGS = ['--disable-background-networking', '--disable-component-update', '--no-first-run', '--disable-sync'];
 
-// A headless browser: 'chromium' (the default) or 'firefox' (through
-// WebDriver BiDi). Long scripts run in one call, so the protocol waits long.
+// The browsers launch() starts.
+export const BROWSERS = ['chromium', 'firefox', 'webkit'];
+
+// A headless browser: 'chromium' (the default), 'firefox' (through WebDriver
+// BiDi) or 'webkit' (through W3C WebDriver, on a display of its own: only
+// the calls webkit_session.mjs lists). Long scripts run in one call, so the
+// protocol waits long.
 export async function launch(browser = 'chromium', extraArgs = []) {
+  if (browser === 'webkit') return launchWebKit();
   if (browser === 'firefox') {
     return puppeteer.launch({
       browser: 'firefox',
@@ -46,7 +54,7 @@ export async function launch(browser = 'chromium', extraArgs = []) {
       },
     });
   }
-  if (browser !== 'chromium') throw new Error(`unknown browser ${browser} (chromium or firefox)`);
+  if (browser !== 'chromium') throw new Error(`unknown browser ${browser} (${BROWSERS.join(', ')})`);
   const args = [...CHROMIUM_FLAGS, ...extraArgs];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({

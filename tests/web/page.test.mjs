@@ -29,11 +29,26 @@ async function freshPage() {
   return page;
 }
 
+// What an older Safari lacks, taken from Chromium before the page starts.
+const withoutOffscreenCanvas = () => { delete window.OffscreenCanvas; };
+const decodingWithoutOptions = () => {
+  const decode = window.createImageBitmap;
+  window.createImageBitmap = (source, options) =>
+    (options ? Promise.reject(new TypeError('createImageBitmap takes no options')) : decode(source));
+};
+
 describe('the title', () => {
-  const ways = [['by the drawing worker', '', true], ['by the page itself', '?draw=page', false]];
-  for (const [how, query, worker] of ways) {
+  const ways = [
+    // [how, query, drawn by the worker, what the browser lacks]
+    ['by the drawing worker', '', true, null],
+    ['by the page itself', '?draw=page', false, null],
+    ['by the page in a browser without OffscreenCanvas', '', false, withoutOffscreenCanvas],
+    ['by the page in a browser whose decoding takes no size', '?draw=page', false, decodingWithoutOptions],
+  ];
+  for (const [how, query, worker, lack] of ways) {
     test(`appears with every picture and text drawn ${how}, and nothing logged as an error`, async () => {
       const page = await freshPage();
+      if (lack) await page.evaluateOnNewDocument(lack);
       await phone.open(page, served.url + query);
       assert.equal((await page.evaluate(() => nevoria.canvas())).worker, worker);
       assert.equal(await phone.scene(page), 'rInicio');
@@ -41,6 +56,10 @@ describe('the title', () => {
       const drawn = await page.evaluate(() => nevoria.undrawn());
       assert.deepEqual(drawn, { images: 0, texts: 0 }, 'every picture and text of the frame is on the canvas');
       assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
+      // A phone's pictures come from the raster copies, none from an SVG made on the page.
+      const art = (await page.evaluate(() => nevoria.resources())).map((r) => r.name).filter((n) => n.includes('/images/'));
+      assert.ok(art.length > 0, 'the title fetched its art');
+      assert.deepEqual(art.filter((n) => n.endsWith('.svg')), [], 'no SVG made on the page');
       const images = await phone.dump(page, 'images');
       assert.match(images, /sprBtnStoryMode/);
       // The canvas has the phone's own pixels, and the picture is not blank.
@@ -91,6 +110,23 @@ describe('touch', () => {
     await phone.tap(page, 'objregalos', 2);
     const [santa] = await phone.instances(page, 'objSanta');
     assert.notEqual(santa.x, resting.x, 'Santa walks to the gift');
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+
+  test('a browser that plays no Ogg (Safari) hears the MP3 copies', async () => {
+    const page = await freshPage();
+    await page.evaluateOnNewDocument(() => {
+      const can = HTMLMediaElement.prototype.canPlayType;
+      HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? '' : can.call(this, type); };
+    });
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 40);
+    await phone.tap(page, 'objIniciar');
+    await phone.waitScene(page, 'rTallerSanta');
+    await page.waitForFunction(() => nevoria.sounding().length > 0, { timeout: 10000 });
+    const sounds = (await page.evaluate(() => nevoria.resources())).map((r) => r.name).filter((n) => n.includes('/sounds/'));
+    assert.ok(sounds.length > 0 && sounds.every((n) => n.endsWith('.mp3')), sounds.join(' '));
     assert.deepEqual(page.problems, []);
     await page.context.close();
   });

@@ -6,9 +6,33 @@ import { makeDrawer } from './drawer.js';
 import { STAND_IN, STAND_IN_FILE, newCanvas, query } from './env.js';
 import { makeRasterMaker } from './raster.js';
 
+// A 2D OffscreenCanvas (Safari before 16.4 has none, nor some workers).
+function offscreen2d() {
+  try {
+    return typeof OffscreenCanvas === 'function' && !!new OffscreenCanvas(1, 1).getContext('2d');
+  } catch {
+    return false;
+  }
+}
+
+// Whether the browser starts a worker from a module (it reads the `type`
+// it is given; one that cannot would start the file as a plain script and
+// fail on its imports, with the canvas already handed over).
+function moduleWorkers() {
+  let read = false;
+  const url = URL.createObjectURL(new Blob([''], { type: 'text/javascript' }));
+  try {
+    new Worker(url, { get type() { read = true; return 'module'; } }).terminate();
+  } catch {
+    read = false;
+  }
+  URL.revokeObjectURL(url);
+  return read;
+}
+
 function canHandOver(canvas) {
   return query.get('draw') !== 'page' && typeof canvas.transferControlToOffscreen === 'function' &&
-    typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
+    typeof Worker === 'function' && offscreen2d() && moduleWorkers();
 }
 
 // The pictures (by number) and texts (by number) the page's own drawer

@@ -7,6 +7,17 @@ import { composeWords, finished } from './words.js';
 // The files later scenes need are fetched this many at a time.
 const PREFETCH_LANES = 4;
 
+// The file decoded at w × h where the browser scales while decoding; one
+// that takes no options (older Safari) decodes it at its own size.
+async function decode(blob, w, h) {
+  try {
+    return await createImageBitmap(blob, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' });
+  } catch (e) {
+    if (!(e instanceof TypeError)) throw e;
+    return createImageBitmap(blob);
+  }
+}
+
 // `base` resolves the copies' names, `ready(family)` settles once a font
 // can be drawn, `newCanvas(w, h)` gives a canvas to draw on.
 export function makeRasterMaker(base, ready, newCanvas) {
@@ -30,7 +41,7 @@ export function makeRasterMaker(base, ready, newCanvas) {
   }
   async function scaled(url, w, h) {
     const blob = await fetched(url);
-    const bitmap = await createImageBitmap(blob, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' });
+    const bitmap = await decode(blob, w, h);
     if (bitmap.width === w && bitmap.height === h) return bitmap;
     // A browser that does not scale while decoding: scaled here.
     const c = newCanvas(w, h);
