@@ -16,9 +16,10 @@ constexpr const char* kCookiesWordEn = "Eaten cookies";
 constexpr const char* kEatingSound = "soundComerGalletas";
 constexpr const char* kDrinkingSound = "soundTomarLeche";
 
-// The cookies on the score line, in scene coordinates.
-constexpr const char* kFont = "fWinter";
-constexpr double kCookiesWordX = 605, kCookiesValueX = 712, kLineY = 18;
+// The cookies on the score line, left of the clock's face.
+using clock_face::kFont;
+using clock_face::kLineY;
+constexpr double kCookiesWordX = 605, kCookiesValueX = 712;
 constexpr const char* kCookieIcon = "sprGalletaMarcador";
 constexpr double kCookieIconX = 584, kCookieIconY = 30;
 

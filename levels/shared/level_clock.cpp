@@ -11,14 +11,7 @@ namespace nevoria {
 
 namespace {
 
-constexpr const char* kTimeWordEs = "Tiempo";
-constexpr const char* kTimeWordEn = "Time";
-
-// The score line's right end, in scene coordinates.
-constexpr const char* kFont = "fWinter";
-constexpr double kWordX = 808, kLineY = 18;
-constexpr const char* kClockIcon = "sprRelojMarcador";
-constexpr double kClockIconX = 793, kClockIconY = 32;
+using namespace clock_face;
 
 // The end messages.
 constexpr double kTimeUpX = 480, kTimeUpY = 160;
@@ -27,7 +20,7 @@ constexpr double kWinX = 440, kWinY = 120;
 }  // namespace
 
 void LevelClock::onCreate() {
-  timeWord_ = pick(kTimeWordEs, kTimeWordEn);
+  timeWord_ = pick(kWordEs, kWordEn);
   winImage_ = levels::languageImage(*this, levels::kWinImages);
   timeUpImage_ = levels::languageImage(*this, levels::kTimeUpImages);
 }
@@ -40,7 +33,7 @@ void LevelClock::onTimer(int n) {
 
 void LevelClock::drawClock(rt::Painter& p) const {
   p.text(kWordX, kLineY, timeWord_, kFont, rt::kWhite);
-  p.image(kClockIcon, 0, kClockIconX, kClockIconY);
+  p.image(kIcon, 0, kIconX, kIconY);
 }
 
 void LevelClock::drawCount(rt::Painter& p, double count) const {

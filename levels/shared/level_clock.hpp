@@ -14,6 +14,17 @@
 
 namespace nevoria {
 
+/// The clock face at the score line's right, in screen coordinates, which
+/// the take-off's and the landing's step clock show too.
+namespace clock_face {
+inline constexpr const char* kWordEs = "Tiempo";
+inline constexpr const char* kWordEn = "Time";
+inline constexpr const char* kFont = "fWinter";
+inline constexpr double kWordX = 808, kLineY = 18;
+inline constexpr const char* kIcon = "sprRelojMarcador";
+inline constexpr double kIconX = 793, kIconY = 32;
+}  // namespace clock_face
+
 struct ClockLook {
   double tick;
   int storyLevel;
