@@ -127,7 +127,9 @@ function start() {
       program.addRunDependency('nevoria-assets');
       Promise.all([startFiles, fontsReady]).then(([files]) => {
         program.FS.mkdirTree('/assets/sounds');
-        for (const [name, text] of files) program.FS.writeFile('/assets/' + name, text);
+        // As UTF-8 bytes made by the browser (the glue's own encoder is slow).
+        const utf8 = new TextEncoder();
+        for (const [name, text] of files) program.FS.writeFile('/assets/' + name, utf8.encode(text));
         storage.fill(program.FS);
         program.removeRunDependency('nevoria-assets');
       }, (e) => problem(...PROBLEMS.noFile, String(e)));
