@@ -37,6 +37,8 @@ class WebHost : public HostServices {
   /// The page's storage keys of the data folder's files.
   static constexpr const char* kSaveKey = "nevoria:config.ini";
   static constexpr const char* kNotificationsKey = "nevoria:notifications.txt";
+  /// The cloud save's account (cloud.ini).
+  static constexpr const char* kCloudKey = "nevoria:cloud.ini";
 
   WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
           const std::filesystem::path& soundIndex);
@@ -57,7 +59,7 @@ class WebHost : public HostServices {
   FrameClock clock{systemClock};
   DesktopAds ads;
   WebAudio audio;
-  /// The network to the online service (none until the program names one).
+  /// The network to the online service: the page's fetch.
   std::unique_ptr<Http> http = std::make_unique<NoHttp>();
 
  private:
