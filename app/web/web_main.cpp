@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/nevoria.hpp"
 #include "game/compose.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
 #include "runtime/backend/web/web_host.hpp"
@@ -61,6 +62,16 @@ EMSCRIPTEN_KEEPALIVE void nv_visible(int visible) {
   if (rt::WebProgram* program = rt::liveProgram()) program->setVisible(visible != 0);
 }
 
+/// Another tab changed the page's storage (its `storage` event).
+EMSCRIPTEN_KEEPALIVE void nv_store_changed() {
+  if (rt::WebProgram* program = rt::liveProgram()) program->storeChanged();
+}
+
+/// A line of the page's own for the game's log (what the browser answered).
+EMSCRIPTEN_KEEPALIVE void nv_log(const char* line) {
+  if (rt::WebProgram* program = rt::liveProgram()) program->host().log->line(line);
+}
+
 EMSCRIPTEN_KEEPALIVE void nv_resize(int width, int height) {
   if (rt::WebProgram* program = rt::liveProgram()) program->resize(width, height);
 }
@@ -104,6 +115,9 @@ int main() {
     host->log->line(error + ": the title opens instead");
     if (!program->start("", error)) return 1;
   }
+  // ?replay=ID: a run of the leaderboard, watched as soon as it comes.
+  if (const std::string run = rt::web::queryValue("replay"); !run.empty())
+    static_cast<nevoria::Nevoria&>(host->app()).runs().watchRun(run);
   rt::setLiveProgram(program.get());
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
   return 0;

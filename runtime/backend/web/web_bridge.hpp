@@ -4,7 +4,10 @@
 // JavaScript state. Strings go as UTF-8; texts returned are malloc'd and
 // freed by the caller (takeJsString).
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace rt::web {
 
@@ -31,7 +34,14 @@ void pauseSound(bool paused);
 
 /// Copies a file of the data folder into the page's storage; the error
 /// text when the browser refused (empty when it took it).
-std::string storeText(const std::string& key, const std::string& text);
+std::string storeText(const std::string& key, std::string_view text);
+/// A text of the page's storage as it stands now (nothing when absent;
+/// `failed` when the browser refused the read).
+std::optional<std::string> readStored(const std::string& key, bool* failed);
+/// Forgets a text of the page's storage.
+void removeStored(const std::string& key);
+/// The page's storage keys that start with `prefix`.
+std::vector<std::string> storedKeys(const std::string& prefix);
 /// Whether the page could read its storage when it opened.
 bool storageReadable();
 /// A query value of the page's address ("" when absent), and whether it is there.
@@ -42,6 +52,13 @@ std::string browserLanguage();
 bool automationOnly();
 /// Tells the page the first frame is drawn whole.
 void firstFrameDrawn();
+/// Hands the page a request for the online service (page/net.js fetches
+/// it); `headers` is a JSON object of names and values.
+void httpSend(int id, const std::string& method, const std::string& path, const std::string& headers,
+              const std::string& body);
+/// The answers the page has collected since the last call, as a JSON array
+/// of {"id", "status", "etag", "retryAfter", "body"}.
+std::string httpTake();
 /// The canvas's size in device pixels as the page will make it.
 int canvasWidth();
 int canvasHeight();

@@ -4,8 +4,10 @@
 // advertising stand-in, sound through WebAudio, and the save store, the log
 // and the pending notifications in a data folder of the module's memory
 // file system, which the page fills from its storage before the program
-// starts. Every rewrite of config.ini (one per operation) and every change
-// of the pending notifications is copied to the page's storage.
+// starts. The save itself is read from the page's storage by each operation
+// (another tab may have changed it); every rewrite of config.ini (one per
+// operation), every copy of a damaged one kept aside and every change of the
+// pending notifications is copied to the page's storage.
 //
 // Storage the page could not read at start is never written: what the
 // player had there stays whole, and this visit plays on unsaved (logged).
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/app.hpp"
 #include "runtime/backend/common/desktop_ads.hpp"
@@ -33,6 +36,8 @@ class WebHost {
   /// The page's storage keys of the data folder's files.
   static constexpr const char* kSaveKey = "nevoria:config.ini";
   static constexpr const char* kNotificationsKey = "nevoria:notifications.txt";
+  /// The cloud save's account (cloud.ini).
+  static constexpr const char* kCloudKey = "nevoria:cloud.ini";
 
   WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
           const std::filesystem::path& soundIndex);
@@ -59,11 +64,13 @@ class WebHost {
   WebAudio audio;
   std::unique_ptr<IniStore> store;
   std::unique_ptr<Notifications> notifications;
-  /// The network to the online service (none until the program names one).
+  /// The network to the online service: the page's fetch.
   std::unique_ptr<Http> http = std::make_unique<NoHttp>();
 
  private:
-  [[nodiscard]] bool copyToPage(const char* key, const std::string& text) const;
+  /// Points the save store at the page's storage (see the source).
+  void keepStoreInPage();
+  [[nodiscard]] bool copyToPage(const std::string& key, std::string_view text) const;
 
   std::filesystem::path dataDir_;
   bool pageStorage_ = true;

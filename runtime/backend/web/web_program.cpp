@@ -110,7 +110,17 @@ void WebProgram::step() {
   host_.clock.sample();
   host_.ads.advance();
   host_.ads.takeAnswers();  // kept only by the desktop's recorder
-  host_.engine().frame(mapper_.takeFrame());
+  if (storeChanged_) {
+    storeChanged_ = false;
+    host_.app().onStoreChanged(host_.engine());
+  }
+  std::vector<KeyEvent> buttons;
+  const PadState pad = pads_.sample(buttons);
+  for (const KeyEvent& k : buttons) key(k.code, k.down);
+  InputFrame input = mapper_.takeFrame();
+  input.pad = pad;
+  host_.engine().frame(input);
+  if (const int ms = host_.device.takeVibration(); ms > 0) WebPads::vibrate(ms);
   host_.keepNotifications();
   ++frames_;
 }

@@ -20,6 +20,7 @@
 #include "runtime/backend/web/web_canvas.hpp"
 #include "runtime/backend/web/web_host.hpp"
 #include "runtime/backend/web/web_images.hpp"
+#include "runtime/backend/web/web_pads.hpp"
 #include "runtime/backend/web/web_texts.hpp"
 
 namespace rt {
@@ -41,6 +42,9 @@ class WebProgram {
   /// A key the game reads (its game code), going down or up.
   void key(int code, bool down);
   void setVisible(bool visible);
+  /// Another tab changed the page's storage: the game takes it in before
+  /// its next frame.
+  void storeChanged() { storeChanged_ = true; }
   /// The canvas is now w × h pixels.
   void resize(int width, int height);
 
@@ -63,6 +67,7 @@ class WebProgram {
   WebCanvas canvas_;
   InputMapper mapper_;
   FixedStep step_;
+  WebPads pads_;
   Letterbox letterbox_;
   int width_ = 0;
   int height_ = 0;
@@ -72,6 +77,7 @@ class WebProgram {
   bool shown_ = false;
   bool dirty_ = true;
   std::int64_t frames_ = 0;
+  bool storeChanged_ = false;
 };
 
 /// The program running in this page (null before main made it): the page's
