@@ -1,5 +1,5 @@
 // A new build served where the old one was: the old build plays on whole
-// (page and program from one build), the new one installs beside it,
+// (page, program and its glue from one build), the new one installs beside it,
 // past the browser's HTTP cache, and runs whole from the second visit on.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -22,8 +22,9 @@ after(async () => {
   if (folder) rmSync(folder, { recursive: true, force: true });
 });
 
-// A copy of the build marked as build `name`: its page and its program's
-// script say so, and its worker has a version of its own. The marked files'
+// A copy of the build marked as build `name`: its page (which holds the
+// page's code) and its program's glue say so, and its worker has a version
+// of its own. The marked files'
 // compressed twins are dropped, so the marks are what is served.
 function build(name) {
   const dir = path.join(folder, name);
@@ -39,7 +40,7 @@ function build(name) {
   return dir;
 }
 
-// Which build the page and the program's script it runs came from.
+// Which build the page and the program's glue it runs came from.
 const builds = (page) => page.evaluate(() => [document.querySelector('meta[name=nevoria-build]')?.content,
   globalThis.nevoriaBuild]);
 
@@ -59,7 +60,7 @@ test('a new build never runs mixed with the old one and takes over by the second
     await page.waitForFunction(() => nevoria.prefetched, { timeout: 30000 });
     assert.deepEqual(await builds(page), ['A', 'A']);
 
-    // The new build where the old one was (its scripts may be in the HTTP cache).
+    // The new build where the old one was (its modules are in the HTTP cache for an hour).
     await phone.stop(server);
     server = await startServer({ root: second, port, host: '127.0.0.1' });
 

@@ -9,6 +9,7 @@ import { installFace } from './face.js';
 import { familyOf, makeFonts } from './fonts.js';
 import { makeImages } from './images.js';
 import { makeInput } from './input.js';
+import { makeNet } from './net.js';
 import { makeSound } from './sound.js';
 import { makeStorage } from './storage.js';
 import { makeTexts } from './texts.js';
@@ -25,6 +26,7 @@ function start() {
   const images = makeImages(display, texts, fonts, canvas);
   const sound = makeSound();
   const storage = makeStorage();
+  const net = makeNet();
   const program = {};
   const input = makeInput(canvas, program, display, sound);
   const face = installFace({ program, display, images, sound, input });
@@ -103,7 +105,7 @@ function start() {
   Object.assign(program, {
     nevoriaAutomation: automation,
     page: {
-      present, images, texts, sound, storage, firstFrame, canvasPixels: input.canvasPixels,
+      present, images, texts, sound, storage, net, firstFrame, canvasPixels: input.canvasPixels,
       newString(text) {
         const n = program.lengthBytesUTF8(text) + 1;
         const p = program._malloc(n);
@@ -127,7 +129,9 @@ function start() {
       program.addRunDependency('nevoria-assets');
       Promise.all([startFiles, fontsReady]).then(([files]) => {
         program.FS.mkdirTree('/assets/sounds');
-        for (const [name, text] of files) program.FS.writeFile('/assets/' + name, text);
+        // As UTF-8 bytes made by the browser (the glue's own encoder is slow).
+        const utf8 = new TextEncoder();
+        for (const [name, text] of files) program.FS.writeFile('/assets/' + name, utf8.encode(text));
         storage.fill(program.FS);
         program.removeRunDependency('nevoria-assets');
       }, (e) => problem(...PROBLEMS.noFile, String(e)));
