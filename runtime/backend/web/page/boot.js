@@ -9,6 +9,7 @@ import { installFace } from './face.js';
 import { familyOf, makeFonts } from './fonts.js';
 import { makeImages } from './images.js';
 import { makeInput } from './input.js';
+import { makeNet } from './net.js';
 import { makeSound } from './sound.js';
 import { makeStorage } from './storage.js';
 import { makeTexts } from './texts.js';
@@ -25,6 +26,7 @@ function start() {
   const images = makeImages(display, texts, fonts, canvas);
   const sound = makeSound();
   const storage = makeStorage();
+  const net = makeNet();
   const program = {};
   const input = makeInput(canvas, program, display, sound);
   const face = installFace({ program, display, images, sound, input });
@@ -105,7 +107,7 @@ function start() {
   Object.assign(program, {
     nevoriaAutomation: automation,
     page: {
-      present, images, texts, sound, storage, firstFrame, canvasPixels: input.canvasPixels,
+      present, images, texts, sound, storage, net, firstFrame, canvasPixels: input.canvasPixels,
       newString(text) {
         const n = program.lengthBytesUTF8(text) + 1;
         const p = program._malloc(n);
