@@ -146,7 +146,7 @@ fi
 
 # The title's pictures for the first frame: copies at draft_scale times
 # their own size (a tenth of the pixels of a phone's screen at ratio 3, a
-# sixth of the bytes), in one file the page asks for in its head; the page
+# fifth of the bytes), in one file the page asks for in its head; the page
 # makes the sharp copies right after the first frame and puts them in place.
 draft_scale=0.8 draft_quality=60
 drafts="$obj/draft/$draft_scale-q$draft_quality"
