@@ -105,7 +105,7 @@ serve-web:
 	node tools/serve-web.mjs $(BUILD_WEB) $(if $(HTTPS),--https)
 
 # The browser tests: the web build in headless Chromium as a phone.
-test-web: web
+test-web: build web
 	BUILD_WEB=$(BUILD_WEB) node --test tests/web/*.test.mjs
 
 # The online service and the web build on one origin and one port, the

@@ -72,7 +72,8 @@ struct StoredFile {
   const char* key;
 };
 constexpr StoredFile kStored[] = {{"config.ini", "nevoria:config.ini"},
-                                  {"notifications.txt", "nevoria:notifications.txt"}};
+                                  {"notifications.txt", "nevoria:notifications.txt"},
+                                  {"cloud.ini", "nevoria:cloud.ini"}};
 
 void fillFromStorage(const fs::path& dir) {
   for (const StoredFile& s : kStored) {

@@ -61,7 +61,8 @@ TEST(Title, HoldsItsObjectsWithTheStartUpControllerFirst) {
   };
   const Lines always = {"objGlobales", "objSonidoInicio", "objBucleCascabeles", "objLogo",
                         "objIniciar",  "objTienda",       "objTrineoExtremo"};
-  const Lines tail = {"objResetModoHistoria", "objIdioma", "objSound", "objNube", "objInfoAutor"};
+  const Lines tail = {"objResetModoHistoria", "objIdioma",   "objSound", "objNube",
+                      "objRecordatorio",      "objInfoAutor"};
   auto with = [&](Lines middle, Lines end) {
     Lines l = always;
     l.insert(l.end(), middle.begin(), middle.end());
@@ -426,7 +427,7 @@ TEST(TitleLayout, NoTappableThingsOverlapAndAllLieOnTheScreen) {
       if (name == "objLogo" || (name == "objIniciar" && !dialog.empty())) continue;
       tappable.push_back(i);
     }
-    ASSERT_EQ(tappable.size(), dialog.empty() ? 10U : 11U) << dialog;
+    ASSERT_EQ(tappable.size(), dialog.empty() ? 11U : 12U) << dialog;
     for (rt::Instance* a : tappable) {
       const rt::Box m = a->mask();
       EXPECT_TRUE(m.left >= 0 && m.top >= 0 && m.right <= 900 && m.bottom <= 506) << a->info().name;

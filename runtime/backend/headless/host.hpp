@@ -48,6 +48,8 @@ class HeadlessHost {
   std::unique_ptr<Notifications> notifications;
   /// Unanswered unless a test gives it a handler; it outlives a program restart.
   std::unique_ptr<FakeHttp> http = std::make_unique<FakeHttp>();
+  /// No push service unless a test makes one available.
+  FakePushReminders push;
 
  private:
   void makeProgram();

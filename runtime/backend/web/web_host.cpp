@@ -42,7 +42,11 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
   // Each atomic rewrite of a file of the store is copied to the page's storage.
   store->setWriter([this](const std::filesystem::path& path, std::string_view content, std::string* error) {
     if (!atomicWriteFile(path, content, error)) return false;
-    if (path.filename() == "config.ini" && !copyToPage(kSaveKey, std::string(content))) {
+    // The cloud account (cloud.ini) lives on in the page's storage too.
+    const char* key = path.filename() == "config.ini"  ? kSaveKey
+                      : path.filename() == "cloud.ini" ? kCloudKey
+                                                       : nullptr;
+    if (key != nullptr && !copyToPage(key, std::string(content))) {
       if (error != nullptr) *error = "the browser's storage did not take it";
       return false;
     }
@@ -76,8 +80,9 @@ bool WebHost::copyToPage(const char* key, const std::string& text) const {
 void WebHost::keepNotifications() {
   const int writes = notifications->writes();
   if (writes == notificationsCopied_) return;
-  if (copyToPage(kNotificationsKey, readTextFile(dataDir_ / "notifications.txt").value_or("")))
-    notificationsCopied_ = writes;
+  const std::string text = readTextFile(dataDir_ / "notifications.txt").value_or("");
+  push.pending(text);
+  if (copyToPage(kNotificationsKey, text)) notificationsCopied_ = writes;
 }
 
 std::string WebHost::dump(const std::string& what) {

@@ -22,6 +22,7 @@
 #include "runtime/backend/common/frame_clock.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/web/web_audio.hpp"
+#include "runtime/backend/web/web_push.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/manifest.hpp"
 #include "runtime/services/services.hpp"
@@ -33,6 +34,7 @@ class WebHost {
   /// The page's storage keys of the data folder's files.
   static constexpr const char* kSaveKey = "nevoria:config.ini";
   static constexpr const char* kNotificationsKey = "nevoria:notifications.txt";
+  static constexpr const char* kCloudKey = "nevoria:cloud.ini";
 
   WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
           const std::filesystem::path& soundIndex);
@@ -61,6 +63,8 @@ class WebHost {
   std::unique_ptr<Notifications> notifications;
   /// The network to the online service (none until the program names one).
   std::unique_ptr<Http> http = std::make_unique<NoHttp>();
+  /// Reminders by Web Push: each change of the pending list goes on to it.
+  WebPushReminders push;
 
  private:
   [[nodiscard]] bool copyToPage(const char* key, const std::string& text) const;

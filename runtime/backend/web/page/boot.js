@@ -9,6 +9,7 @@ import { installFace } from './face.js';
 import { familyOf, makeFonts } from './fonts.js';
 import { makeImages } from './images.js';
 import { makeInput } from './input.js';
+import { makePush } from './push.js';
 import { makeSound } from './sound.js';
 import { makeStorage } from './storage.js';
 import { makeTexts } from './texts.js';
@@ -26,6 +27,9 @@ function start() {
   const sound = makeSound();
   const storage = makeStorage();
   const program = {};
+  // A pushed notification reaches the game as a local one would.
+  const push = makePush({ storage, tell: (kind, payload) =>
+    program.ccall('nv_notification', null, ['string', 'string'], [kind, payload]) });
   const input = makeInput(canvas, program, display, sound);
   const face = installFace({ program, display, images, sound, input });
   let firstFrameMarked = false;
@@ -99,7 +103,7 @@ function start() {
   Object.assign(program, {
     nevoriaAutomation: automation,
     page: {
-      present, images, texts, sound, storage, firstFrame, canvasPixels: input.canvasPixels,
+      present, images, texts, sound, storage, push, firstFrame, canvasPixels: input.canvasPixels,
       newString(text) {
         const n = program.lengthBytesUTF8(text) + 1;
         const p = program._malloc(n);
@@ -131,6 +135,8 @@ function start() {
     postRun: [() => {
       progress();
       if (automation) return;
+      push.listen();
+      push.check();
       input.listen();
       input.resize();
     }],

@@ -7,6 +7,7 @@
 export const STORAGE_KEYS = Object.freeze({
   'config.ini': 'nevoria:config.ini',
   'notifications.txt': 'nevoria:notifications.txt',
+  'cloud.ini': 'nevoria:cloud.ini',
 });
 
 // Why a write was refused, in one line.
