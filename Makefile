@@ -9,13 +9,13 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := build-essential cmake pkg-config \
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  xvfb xauth openssl emscripten node-acorn chromium firefox-esr clang libclang-rt-14-dev python3-pil \
-  vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core \
+  xvfb xauth openssl emscripten node-acorn chromium firefox-esr webkit2gtk-driver clang libclang-rt-14-dev python3-pil \
+  vorbis-tools lame brotli librsvg2-bin webp fonts-dejavu-core fonttools \
   libcpp-httplib-dev nlohmann-json3-dev libsqlite3-dev libpq-dev libssl-dev postgresql \
   $(shell cat assets/packages 2>/dev/null)
 
 .PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check lint-web test-page web serve-web test-web web-parity \
-  web-parity-quick web-bench bench gallery install clean format serve-online
+  web-parity-quick web-bench bench gallery install clean format serve-online service-bench
 
 run: deps build
 	./build/nevoria
@@ -55,7 +55,7 @@ build-asan:
 	cmake --build build-asan -j $(JOBS)
 
 # The libFuzzer targets of fuzz/ (clang, ASan and UBSan), in their own build folder.
-FUZZ_TARGETS := ini_fuzz save_fuzz script_fuzz
+FUZZ_TARGETS := ini_fuzz save_fuzz script_fuzz service_fuzz
 FUZZ_SECONDS ?= 180
 FUZZ_CHECK_SECONDS ?= 8
 # The save target keeps one game for all its runs, so its memory use is not
@@ -116,14 +116,20 @@ serve-online: build
 	@test -f $(BUILD_WEB)/index.html || $(MAKE) web
 	./build/nevoria-service --host 0.0.0.0 --port $(ONLINE_PORT) --data $(ONLINE_DATA) --static $(BUILD_WEB)
 
+# The online service's figures beside their targets: 100 clients saving and
+# reading on each database, runs proved per second, a minute's run replayed
+# (loopback only, each phase bounded in count and time).
+service-bench: build
+	./build/nevoria-service-bench ./build/nevoria-service
+
 # The same scripts give the same output headless and in the web build
-# (tests/web/parity/): all of them in Chromium and Firefox, or the quick
-# subset in Chromium that make test runs.
+# (tests/web/parity/): all of them in Chromium, Firefox and WebKit (Safari's
+# engine), or the quick subset in Chromium and WebKit that make test runs.
 web-parity: build web
-	node tests/web/parity/run.js --browser chromium,firefox --build $(BUILD_WEB)
+	node tests/web/parity/run.js --browser chromium,firefox,webkit --build $(BUILD_WEB)
 
 web-parity-quick: build web
-	node tests/web/parity/run.js --quick --build $(BUILD_WEB)
+	node tests/web/parity/run.js --quick --browser chromium,webkit --build $(BUILD_WEB)
 
 # The web build's figures (bytes and time to the first frame, work per frame,
 # late frames, memory) in headless Chromium, CPU slowed 4x and not, and Firefox.

@@ -10,7 +10,8 @@ void Nevoria::onProgramStart(rt::Engine& engine) {
   for (auto& step : startSteps_) step(engine);
 }
 
-void Nevoria::onFrameStart(rt::InputFrame& /*input*/) {
+void Nevoria::onFrameStart(rt::InputFrame& input) {
+  runs_.frameStart(input);
   cloud_.frame();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cloud/cloud.hpp"
+#include "core/cloud/xtreme_runs.hpp"
 #include "core/game_state.hpp"
 #include "core/save_file.hpp"
 #include "runtime/app.hpp"
@@ -25,6 +26,8 @@ class Nevoria : public rt::App {
   [[nodiscard]] SaveFile& save() { return save_; }
   /// The online service: the cloud save, link codes, the scenes' requests.
   [[nodiscard]] cloud::Cloud& cloud() { return cloud_; }
+  /// The Xtreme runs on tape: the player's, and one being watched.
+  [[nodiscard]] cloud::XtremeRuns& runs() { return runs_; }
 
   /// Adds a step to run when the program starts, before the first scene
   /// opens (the program-wide instances are made here).
@@ -41,6 +44,7 @@ class Nevoria : public rt::App {
   GameState state_;
   SaveFile save_{state_, engine_};
   cloud::Cloud cloud_{state_, save_, engine_};
+  cloud::XtremeRuns runs_{state_, engine_, cloud_};
   std::vector<std::function<void(rt::Engine&)>> startSteps_;
 };
 

@@ -18,6 +18,7 @@
 #include "frontend/title/obj_info_autor.hpp"
 #include "frontend/title/obj_iniciar.hpp"
 #include "frontend/title/obj_logo.hpp"
+#include "frontend/title/obj_marcador.hpp"
 #include "frontend/title/obj_niveles.hpp"
 #include "frontend/title/obj_nube.hpp"
 #include "frontend/title/obj_obtener_recompensa.hpp"
@@ -51,6 +52,7 @@ void registerTitleClasses(rt::ClassRegistry& c) {
   c.add<objAceptarReset>();
   c.add<objCancelReset>();
   c.add<objNube>();
+  c.add<objMarcador>();
   c.add<objPanelNube>();
   c.add<objRecordatorio>();
 }
@@ -63,7 +65,8 @@ std::function<void(rt::Instance&)> scaled(double s) {
 //  - the logo at the top centre; the cloud button and the language and
 //    sound switches in the top-right corner;
 //  - the store and Xtreme buttons on the left and right of the lower half,
-//    the level-select and cup buttons (once bought) under them;
+//    the level-select and cup buttons (once bought) under them, the small
+//    leaderboard button over the Xtreme button;
 //  - the story button, the largest, at the bottom centre; the small reset
 //    button at the bottom right, the credit line at the bottom left.
 // A tap reaches every button under it, and the dialogs stand at fixed
@@ -76,8 +79,9 @@ void declareTitle(Nevoria& game) {
   constexpr double kSideButtonScale = 0.75;
   constexpr double kStoryScale = 1.25;
   constexpr double kSwitchScale = 0.7;
-  constexpr double kCloudX = 705;   // beside the language switch
-  constexpr double kRemindX = 625;  // beside the cloud button
+  constexpr double kCloudX = 705;    // beside the language switch
+  constexpr double kRemindX = 625;   // beside the cloud button
+  constexpr double kBoardRow = 236;  // the leaderboard, over the Xtreme button
   constexpr double kLeftColumn = 115, kRightColumn = 785, kUpperRow = 300, kLowerRow = 375;
   s.layout = {
       // The start-up pass runs first: every other object reads the state it loads.
@@ -88,6 +92,7 @@ void declareTitle(Nevoria& game) {
       rt::Placement{"objIniciar", 450, 432, {}, scaled(kStoryScale)},
       rt::Placement{"objTienda", kLeftColumn, kUpperRow, {}, scaled(kSideButtonScale)},
       rt::Placement{"objTrineoExtremo", kRightColumn, kUpperRow, {}, scaled(kSideButtonScale)},
+      rt::Placement{"objMarcador", kRightColumn, kBoardRow, {}, scaled(kSwitchScale)},
       rt::Placement{"objNiveles", kLeftColumn, kLowerRow, {}, scaled(kSideButtonScale)},
       rt::Placement{"objCup", kRightColumn, kLowerRow, {}, scaled(kSideButtonScale)},
       rt::Placement{"objResetModoHistoria", 800, 455, {}, {}},

@@ -12,10 +12,11 @@ class Engine;
 
 namespace nevoria {
 
-inline constexpr std::array<std::string_view, 18> kSceneOrder = {
+inline constexpr std::array<std::string_view, 19> kSceneOrder = {
     "rInicio",          "rTallerSanta", "rCorreo",    "rGalletas",  "rCarreras",         "rVilla",
     "rDespegar",        "rEntregarRegalos", "rCasa", "rEntregarRegalos2", "rAterrizar", "rCopaSanta",
     "rSantaCup2",       "rSantaCup3",   "rSantaCup4", "rTrineoExtremo", "rTienda",        "rNiveles",
+    "rMarcadorExtremo",
 };
 
 /// Declares every scene, in order, each with a stand-in that shows its name

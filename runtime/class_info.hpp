@@ -2,7 +2,6 @@
 // What an object class is: its game name and its parent. Class queries of a
 // parent see its subclasses.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -52,11 +51,13 @@ constexpr bool hasTapHook(void (Press::*)(int), void (Release::*)(int)) {
 /// The classes a game can create by name (scene layouts, scripts).
 class ClassRegistry {
  public:
-  using Factory = std::function<std::unique_ptr<Instance>()>;
+  // A plain function, not a std::function: one of these per class would
+  // bring its own wrapper type (code and type name) into the program.
+  using Factory = std::unique_ptr<Instance> (*)();
 
   template <class T>
   void add() {
-    entries_[T::classInfo().name] = Entry{&T::classInfo(), [] { return std::make_unique<T>(); }};
+    entries_[T::classInfo().name] = Entry{&T::classInfo(), &makeOne<T>};
   }
   [[nodiscard]] const ClassInfo* find(const std::string& name) const {
     auto it = entries_.find(name);
@@ -68,6 +69,10 @@ class ClassRegistry {
   }
 
  private:
+  template <class T>
+  static std::unique_ptr<Instance> makeOne() {
+    return std::make_unique<T>();
+  }
   struct Entry {
     const ClassInfo* info;
     Factory factory;

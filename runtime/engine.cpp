@@ -87,6 +87,8 @@ void Engine::restartScene() {
 }
 
 void Engine::openScene(int number) {
+  focusShown_ = false;
+  focusOwner_ = nullptr;
   // Leaving a scene drops its instances without their removal steps.
   for (auto& p : instances_) {
     if (!p->persistent_) {
@@ -546,6 +548,98 @@ void Engine::phaseInput(const InputFrame& input) {
     }
   }
   for (const KeyEvent& k : input.keys) keyEvent(k.code, k.down);
+  focusInput(input);
+}
+
+bool Engine::steering() const {
+  for (const auto& p : instances_) {
+    if (p->steering_ && p->active() && p->visible_) return true;
+  }
+  return false;
+}
+
+int Engine::focusIndex(const std::vector<TouchArea>& areas) const {
+  for (std::size_t n = 0; n < areas.size(); ++n) {
+    if (areas[n].owner == focusOwner_ && areas[n].key == focusKey_) return static_cast<int>(n);
+  }
+  return -1;
+}
+
+std::optional<TouchArea> Engine::focused() const {
+  if (!focusShown_) return std::nullopt;
+  const std::vector<TouchArea> areas = touchAreas();
+  const int n = focusIndex(areas);
+  if (n < 0) return std::nullopt;
+  return areas[static_cast<std::size_t>(n)];
+}
+
+// A touch puts the ring away; while a finger is down or a stick is shown,
+// the controller and the keys leave it be (they steer, or the touch has
+// the game).
+void Engine::focusInput(const InputFrame& input) {
+  const FocusMove padMove = focusMoveOf(input.pad.x, input.pad.y);
+  const FocusMove lastPad = lastPadMove_;
+  pad_ = input.pad;
+  lastPadMove_ = padMove;
+  for (const TouchEvent& t : input.touches) {
+    if (t.kind == TouchEvent::Kind::Press) focusShown_ = false;
+  }
+  const bool touching =
+      std::any_of(touches_.begin(), touches_.end(), [](const TouchState& t) { return t.down; });
+  if (touching || steering()) return;
+  for (const KeyEvent& k : input.keys) {
+    if (!k.down) continue;
+    switch (k.code) {
+      case keys::kTab:
+        stepFocus(FocusMove::Next);
+        break;
+      case keys::kLeft:
+      case keys::kRight:
+      case keys::kUp:
+      case keys::kDown:
+        stepFocus(focusMoveOf(k.code == keys::kLeft    ? -1
+                              : k.code == keys::kRight ? 1
+                                                       : 0,
+                              k.code == keys::kUp     ? -1
+                              : k.code == keys::kDown ? 1
+                                                      : 0));
+        break;
+      case keys::kEnter:
+        if (focusShown_) activateFocus();
+        break;
+      default:
+        break;
+    }
+  }
+  if (padMove != FocusMove::None && padMove != lastPad) stepFocus(padMove);
+}
+
+void Engine::stepFocus(FocusMove move) {
+  const std::vector<TouchArea> areas = touchAreas();
+  std::vector<Box> pictures;
+  pictures.reserve(areas.size());
+  for (const TouchArea& a : areas) pictures.push_back(a.picture);
+  const int current = focusIndex(areas);
+  // The first move shows the ring where it stands (or where it starts).
+  const int next = focusShown_ || current < 0
+                       ? moveFocus(pictures, current, move, Box{0, 0, overlayW_, overlayH_})
+                       : current;
+  if (next < 0) return;
+  focusOwner_ = areas[static_cast<std::size_t>(next)].owner;
+  focusKey_ = areas[static_cast<std::size_t>(next)].key;
+  focusShown_ = true;
+}
+
+void Engine::activateFocus() {
+  const std::optional<TouchArea> area = focused();
+  if (!area) return;
+  if (area->key >= 0) {
+    keyEvent(area->key, true);
+    keyEvent(area->key, false);
+    return;
+  }
+  area->owner->onPress(0);
+  area->owner->onRelease(0);
 }
 
 void Engine::phaseMotion() {
@@ -641,7 +735,7 @@ void Engine::phaseCollisions() {
         if (other == nullptr) break;
         after = other->id_;
         if (other->solid_) self->setPosition(self->xStart_, self->yStart_);
-        self->collisions_[r].handler(*other);
+        self->collisions_[r](*self, *other);
       }
     }
   }
@@ -649,6 +743,34 @@ void Engine::phaseCollisions() {
 }
 
 // ---- Drawing ---------------------------------------------------------------
+
+namespace {
+
+// The focus ring: a gold frame just outside the picture, in front of all.
+constexpr double kRingGap = 4, kRingWidth = 4;
+constexpr Colour kRingColour{255, 208, 64};
+
+void ringAround(std::vector<DrawItem>& overlay, const Box& b) {
+  const double l = b.left - kRingGap - kRingWidth, t = b.top - kRingGap - kRingWidth;
+  const double r = b.right + kRingGap, bottom = b.bottom + kRingGap;
+  const double w = r + kRingWidth - l, h = bottom + kRingWidth - t;
+  auto bar = [&](double x, double y, double bw, double bh) {
+    DrawItem i;
+    i.kind = DrawItem::Kind::Rect;
+    i.x = x;
+    i.y = y;
+    i.width = bw;
+    i.height = bh;
+    i.colour = kRingColour;
+    overlay.push_back(i);
+  };
+  bar(l, t, w, kRingWidth);
+  bar(l, bottom, w, kRingWidth);
+  bar(l, t + kRingWidth, kRingWidth, h - 2 * kRingWidth);
+  bar(r, t + kRingWidth, kRingWidth, h - 2 * kRingWidth);
+}
+
+}  // namespace
 
 void Engine::buildDrawList() {
   draw_.clear();
@@ -670,6 +792,7 @@ void Engine::buildDrawList() {
   auto byDepth = [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; };
   std::stable_sort(draw_.world.begin(), draw_.world.end(), byDepth);
   std::stable_sort(draw_.overlay.begin(), draw_.overlay.end(), byDepth);
+  if (const std::optional<TouchArea> f = focused()) ringAround(draw_.overlay, f->picture);
 }
 
 }  // namespace rt

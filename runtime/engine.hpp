@@ -19,6 +19,7 @@
 #include "runtime/app.hpp"
 #include "runtime/class_info.hpp"
 #include "runtime/draw_list.hpp"
+#include "runtime/focus.hpp"
 #include "runtime/input.hpp"
 #include "runtime/instance.hpp"
 #include "runtime/manifest.hpp"
@@ -228,6 +229,13 @@ class Engine {
   [[nodiscard]] std::vector<TouchArea> touchAreas() const;
   /// The smallest touch area's side, in overlay units (a thumb on the phone).
   [[nodiscard]] double thumbSide() const;
+  /// The controller's steering of the last frame.
+  [[nodiscard]] PadState pad() const { return pad_; }
+  /// Whether an on-screen stick is shown: then the controller and the arrow
+  /// keys steer; otherwise they move the focus ring over the touch areas.
+  [[nodiscard]] bool steering() const;
+  /// The touch area the focus ring stands on, while it shows.
+  [[nodiscard]] std::optional<TouchArea> focused() const;
 
   // ---- Drawing -----------------------------------------------------------
 
@@ -321,6 +329,17 @@ class Engine {
   std::array<TouchState, kMaxTouches> touches_{};
   // Which virtual key each touch holds down (its code), -1 for none.
   std::array<int, kMaxTouches> touchKey_{};
+  // The focus ring: the area it stands on (never dereferenced: matched
+  // against the areas of the moment) and whether it shows.
+  void focusInput(const InputFrame& input);
+  void stepFocus(FocusMove move);
+  void activateFocus();
+  [[nodiscard]] int focusIndex(const std::vector<TouchArea>& areas) const;
+  const Instance* focusOwner_ = nullptr;
+  int focusKey_ = -1;
+  bool focusShown_ = false;
+  PadState pad_;
+  FocusMove lastPadMove_ = FocusMove::None;
   std::vector<int> keysDown_;
 };
 

@@ -19,9 +19,19 @@ struct KeyEvent {
   bool down = true;
 };
 
+/// A game controller's steering: its left stick or d-pad, each axis from
+/// -1 to 1 (right and down positive); 0, 0 without a controller.
+struct PadState {
+  double x = 0;
+  double y = 0;
+  friend bool operator==(const PadState&, const PadState&) = default;
+};
+
 struct InputFrame {
   std::vector<TouchEvent> touches;
   std::vector<KeyEvent> keys;
+  /// The controller's steering this frame (held, like a touch's position).
+  PadState pad;
   [[nodiscard]] bool empty() const { return touches.empty() && keys.empty(); }
 };
 

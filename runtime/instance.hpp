@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -149,6 +150,10 @@ class Instance {
   /// The picture a tap on this object lands on, in the space its taps are
   /// tested in: the mask, unless the object draws itself beyond it.
   [[nodiscard]] virtual Box tapPicture() const { return mask(); }
+  /// An on-screen stick: while one is shown, a controller steers it and the
+  /// menus' focus ring rests.
+  void setSteering(bool on) { steering_ = on; }
+  [[nodiscard]] bool steering() const { return steering_; }
   /// Taps are tested against the mask in overlay coordinates (for objects
   /// that draw themselves on the overlay at their position).
   void setOverlayTaps(bool on) { overlayTaps_ = on; }
@@ -158,13 +163,20 @@ class Instance {
   /// instance of T that overlaps this one. Declare in the constructor.
   template <class T, class Self>
   void onCollision(void (Self::*handler)(T&)) {
-    Self* self = static_cast<Self*>(this);
-    collisions_.push_back(
-        {&T::classInfo(), [self, handler](Instance& o) { (self->*handler)(static_cast<T&>(o)); }});
+    static_assert(sizeof(handler) == sizeof(Handler));
+    Handler kept{};
+    std::memcpy(kept.data(), &handler, sizeof handler);
+    collisions_.push_back({&T::classInfo(), kept, &callHandler<T, Self>});
   }
+  /// The handler's member pointer is kept as its bytes, with a caller that
+  /// reads it back as its own type (no std::function: each would bring its
+  /// own wrapper type into the program).
+  using Handler = std::array<unsigned char, sizeof(void (Instance::*)())>;
   struct CollisionRule {
     const ClassInfo* cls;
-    std::function<void(Instance&)> handler;
+    Handler handler;
+    void (*call)(Instance& self, Handler handler, Instance& other);
+    void operator()(Instance& self, Instance& other) const { call(self, handler, other); }
   };
   [[nodiscard]] const std::vector<CollisionRule>& collisions() const { return collisions_; }
 
@@ -195,6 +207,12 @@ class Instance {
   };
   void refreshMotion();
   void maskChanged();
+  template <class T, class Self>
+  static void callHandler(Instance& self, Handler handler, Instance& other) {
+    void (Self::*member)(T&) = nullptr;
+    std::memcpy(&member, handler.data(), sizeof member);
+    (static_cast<Self&>(self).*member)(static_cast<T&>(other));
+  }
 
   Engine* engine_ = nullptr;
   std::uint64_t id_ = 0;
@@ -209,7 +227,7 @@ class Instance {
   const ImageInfo* image_ = nullptr;
   const ImageInfo* maskImage_ = nullptr;
   double frame_ = 0, imageSpeed_ = 1, xscale_ = 1, yscale_ = 1, alpha_ = 1, depth_ = 0;
-  bool visible_ = true, solid_ = false, overlayTaps_ = false;
+  bool visible_ = true, solid_ = false, overlayTaps_ = false, steering_ = false;
 
   std::array<Timer, kTimerCount> timers_{};
   int armedTimers_ = 0;  // how many timers are armed (the timer phase skips none-armed instances)

@@ -15,6 +15,7 @@ inline constexpr int kTimerCount = 12;
 
 /// Classic virtual-key codes.
 namespace keys {
+inline constexpr int kTab = 9;
 inline constexpr int kEnter = 13;
 inline constexpr int kSpace = 32;
 inline constexpr int kLeft = 37;

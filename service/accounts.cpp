@@ -38,8 +38,15 @@ Accounts::Device Accounts::createPlayer(std::int64_t nowMs) {
 std::optional<std::string> Accounts::playerForToken(std::string_view token) {
   if (!tokenShaped(token)) return std::nullopt;
   const std::string hash = sha256Hex(token);
+  {
+    std::lock_guard lock(knownMutex_);
+    if (auto known = known_.find(hash); known != known_.end()) return known->second;
+  }
   const Rows found = db_.read("SELECT player, hash FROM tokens WHERE hash = $1", {hash});
   if (found.empty() || !sameSecret(found.text(0, 1), hash)) return std::nullopt;
+  std::lock_guard lock(knownMutex_);
+  if (known_.size() >= kKnownTokens) known_.clear();
+  known_.emplace(hash, found.text(0, 0));
   return found.text(0, 0);
 }
 

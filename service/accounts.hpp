@@ -4,9 +4,11 @@
 // device (kept only as SHA-256 too, for ten minutes).
 
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "service/database.hpp"
 
@@ -18,6 +20,8 @@ class Accounts {
   static constexpr std::size_t kTokenBytes = 32;  // 256 bits
   static constexpr std::int64_t kLinkLifeMs = 10 * 60 * 1000;
   static constexpr int kCodeAttempts = 8;
+  /// Tokens known to this instance, kept so that most requests need one trip to the database.
+  static constexpr std::size_t kKnownTokens = 100000;
 
   explicit Accounts(Database& db) : db_(db) {}
 
@@ -43,6 +47,10 @@ class Accounts {
  private:
   std::string addToken(const std::string& player, std::int64_t nowMs);
   Database& db_;
+  // SHA-256 of a token -> its player. A token is never withdrawn, so what is
+  // known stays true; the table starts afresh when it is full.
+  std::mutex knownMutex_;
+  std::unordered_map<std::string, std::string> known_;
 };
 
 }  // namespace nevoria::service

@@ -1,6 +1,7 @@
 #include "service/http_service.hpp"
 
 #include <stdlib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <iostream>
@@ -46,6 +47,14 @@ void HttpService::setUpServer() {
   const int threads = options_.httpThreads;
   server_.new_task_queue = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
   server_.set_payload_max_length(kLargestBody);
+  // Answers go out at once, not held back to join the next write (each
+  // answer is a few small writes; the client's delayed ACK would stall them).
+  server_.set_tcp_nodelay(true);
+  server_.set_socket_options([this](socket_t sock) {
+    int yes = 1;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    listenSocket_ = sock;
+  });
   server_.set_read_timeout(kReadTimeoutSeconds, 0);
   server_.set_write_timeout(kReadTimeoutSeconds, 0);
   server_.set_keep_alive_max_count(kKeepAliveRequests);
@@ -79,8 +88,13 @@ void HttpService::setUpServer() {
 }
 
 int HttpService::bind() {
-  if (options_.port == 0) return server_.bind_to_any_port(options_.host);
-  return server_.bind_to_port(options_.host, options_.port) ? options_.port : -1;
+  const int port = options_.port == 0 ? server_.bind_to_any_port(options_.host)
+                   : server_.bind_to_port(options_.host, options_.port) ? options_.port
+                                                                        : -1;
+  // The library listens with a queue of 5; many clients connecting at once
+  // would wait a second for their retry. A longer queue takes them all.
+  if (port > 0 && listenSocket_ >= 0) ::listen(listenSocket_, kListenBacklog);
+  return port;
 }
 
 void HttpService::run() {

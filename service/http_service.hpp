@@ -44,6 +44,7 @@ class HttpService {
   static constexpr int kUnavailableRetrySeconds = 5;
   static constexpr time_t kReadTimeoutSeconds = 10;
   static constexpr std::size_t kKeepAliveRequests = 1000;
+  static constexpr int kListenBacklog = 1024;
 
   HttpService(ServiceOptions options, std::unique_ptr<Database> db);
   ~HttpService();
@@ -98,6 +99,7 @@ class HttpService {
   std::unique_ptr<ReplayAssets> assets_;
   std::unique_ptr<ReplayPool> replays_;
   httplib::Server server_;
+  int listenSocket_ = -1;
 };
 
 }  // namespace nevoria::service

@@ -14,7 +14,7 @@ namespace nevoria::service {
 
 class PostgresDatabase : public Database {
  public:
-  static constexpr int kConnections = 16;
+  static constexpr int kConnections = 48;
   static constexpr const char* kConnectTimeoutSeconds = "5";
 
   /// Connects to `url`; throws DatabaseUnavailable when the server cannot be reached.

@@ -122,8 +122,57 @@ Rows SqliteDatabase::read(std::string_view sql, const std::vector<Value>& params
 }
 
 Rows SqliteDatabase::write(std::string_view sql, const std::vector<Value>& params) {
+  PendingWrite mine{sql, &params, {}, nullptr, false};
+  std::unique_lock lock(queueMutex_);
+  queue_.push_back(&mine);
+  while (!mine.done) {
+    if (committing_ || queue_.empty()) {
+      committed_.wait(lock);
+      continue;
+    }
+    // No batch is being committed: this caller commits what is waiting (its own
+    // write among it, unless an earlier batch took that already).
+    committing_ = true;
+    std::vector<PendingWrite*> batch;
+    batch.swap(queue_);
+    lock.unlock();
+    commit(batch);
+    lock.lock();
+    for (PendingWrite* w : batch) w->done = true;
+    committing_ = false;
+    committed_.notify_all();
+  }
+  if (mine.error) std::rethrow_exception(mine.error);
+  return std::move(mine.rows);
+}
+
+void SqliteDatabase::commit(const std::vector<PendingWrite*>& batch) {
   std::lock_guard lock(writeMutex_);
-  return writer_->run(sql, params);
+  try {
+    writer_->exec("BEGIN IMMEDIATE");
+  } catch (...) {
+    for (PendingWrite* w : batch) w->error = std::current_exception();
+    return;
+  }
+  // A statement that fails is undone alone; the others still commit.
+  for (PendingWrite* w : batch) {
+    try {
+      w->rows = writer_->run(w->sql, *w->params);
+    } catch (...) {
+      w->error = std::current_exception();
+    }
+  }
+  try {
+    writer_->exec("COMMIT");
+  } catch (...) {
+    const std::exception_ptr failed = std::current_exception();
+    try {
+      writer_->exec("ROLLBACK");
+    } catch (...) {
+      // The transaction is gone already.
+    }
+    for (PendingWrite* w : batch) w->error = failed;
+  }
 }
 
 void SqliteDatabase::script(std::string_view sql) {

@@ -25,10 +25,23 @@ stage="$out.new"
 rm -rf "$stage"
 mkdir -p "$stage/assets/sounds" "$stage/images" "$stage/sounds" "$stage/fonts" "$stage/icons"
 page=runtime/backend/web/page
-# The page's ES modules: every .js of page/ but the service worker.
+# The page's ES modules: every .js of page/ but the service worker, bundled
+# into the page (boot.js and what it imports) and the drawing worker
+# (draw-worker.js and its imports) where esbuild is at hand.
 modules=$(cd "$page" && ls *.js | grep -vx sw.js)
-cp "$page/index.html" "$page/page.css" "$page/manifest.webmanifest" "$stage/"
-for module in $modules; do cp "$page/$module" "$stage/"; done
+cp "$page/index.html" "$page/manifest.webmanifest" "$stage/"
+rm -f "$obj/page.js"
+esbuild=node_modules/.bin/esbuild
+if [ -x "$esbuild" ]; then
+  bundle() { "$esbuild" "$page/$1" --bundle --format=esm --minify --target=es2020 --log-level=warning --outfile="$2"; }
+  bundle boot.js "$obj/page.js"
+  bundle draw-worker.js "$stage/draw-worker.js"
+  modules=draw-worker.js
+else
+  echo "web: no esbuild (make deps): the page's modules are served one by one" >&2
+  cp "$page/page.css" "$stage/"
+  for module in $modules; do cp "$page/$module" "$stage/"; done
+fi
 cp "$obj/nevoria.js" "$obj/nevoria.wasm" "$stage/"
 
 # The start files, and the art list in the manifest's order (scene by scene),
@@ -71,24 +84,21 @@ seen += sorted(files - set(seen))
 print('\n'.join(seen))
 PY
 
-# What the first frame needs, preloaded by the page: the start files, the
-# fonts and the art the title draws at once (in either language), as the
-# native program lists it (skipped, with a line, without a native build).
+# What the first frame needs: the start files, the fonts and the art the
+# title draws at once (in either language), as the native program lists it
+# (skipped, with a line, without a native build).
 native=${NEVORIA_NATIVE:-build/nevoria}
 python3 -c '
 import json, sys
 names = ["manifest", "sounds/index", "fonts", "labels", "art"]
 print(json.dumps({n: open(sys.argv[1] + "/assets/" + n, encoding="utf-8").read() for n in names}, ensure_ascii=False))
 ' "$stage" > "$stage/assets/start.json"
-preload=$(echo "<meta name=\"nevoria-raster-scale\" content=\"$raster_scale\">"
-  for module in $modules; do [ "$module" = boot.js ] || echo "<link rel=\"modulepreload\" href=\"$module\">"; done
-  awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
-    base=$(basename "$file"); echo "<link rel=\"preload\" href=\"fonts/$base\" as=\"font\" type=\"font/${base##*.}\" crossorigin>"; done
-  if [ -x "$native" ]; then
-    for language in es en; do
-      printf 'language %s\nstart\nframes 1\ndump images\ndump layers\ndump instances\n' "$language" |
-        "$native" --headless --script - 2>/dev/null
-    done | python3 -c '
+echo '[]' > "$obj/first-art.json"
+if [ -x "$native" ]; then
+  for language in es en; do
+    printf 'language %s\nstart\nframes 1\ndump images\ndump layers\ndump instances\n' "$language" |
+      "$native" --headless --script - 2>/dev/null
+  done | python3 -c '
 # Each picture the first frame draws: its art file, natural size and the
 # scale it is drawn at, so the page can make it before the program asks.
 import json, re, sys
@@ -122,13 +132,100 @@ for name, frame in drawn:
             if entry not in seen:
                 seen.append(entry)
             break
-print("<script type=\"application/json\" id=\"nevoria-first-art\">%s</script>" % json.dumps(seen))
-' "$stage/assets/art"
-  else
-    echo "web: no native program at $native: the title's art is not preloaded" >&2
-  fi)
-python3 -c 'import sys; p=sys.argv[1]; s=open(p).read(); open(p,"w").write(s.replace("<!--@PRELOAD@-->", sys.stdin.read().strip()))' \
-  "$stage/index.html" <<< "$preload"
+print(json.dumps(seen))
+' "$stage/assets/art" > "$obj/first-art.json"
+else
+  echo "web: no native program at $native: the title's art is not preloaded" >&2
+fi
+
+# The title's pictures for the first frame: copies at draft_scale (a third
+# of the pixels a phone's screen wants, so a fifth of the bytes), in one
+# file the page names in its head; the page fetches the sharp copies right
+# after the first frame and puts them in place.
+draft_scale=1.25
+mkdir -p "$obj/draft"
+python3 -c 'import json, sys; print("\n".join(e[0] for e in json.load(open(sys.argv[1]))))' "$obj/first-art.json" |
+  while read -r url; do
+    svg="assets/$url" draft="$obj/draft/$(basename "$url" .svg).webp"
+    if [ ! -f "$draft" ] || [ "$svg" -nt "$draft" ]; then
+      rsvg-convert -z "$draft_scale" "$svg" -o "$draft.png" && cwebp -quiet -q 80 -alpha_q 80 -m 6 "$draft.png" -o "$draft" ||
+        echo "web: $svg has no draft copy" >&2
+      rm -f "$draft.png"
+    fi
+  done
+python3 - "$obj/first-art.json" "$obj/draft" "$stage/images/first.pack" > "$obj/first-art-packed.json" <<'PY'
+# The drafts one after another; each entry of the list gains its copy's
+# name, offset and length in the pack.
+import json, os, sys
+entries, drafts, pack = json.load(open(sys.argv[1])), sys.argv[2], sys.argv[3]
+out, offset = [], 0
+with open(pack, 'wb') as f:
+    for url, width, height, scale in entries:
+        copy = url[:-4] + '.webp'
+        draft = os.path.join(drafts, os.path.basename(copy))
+        if not os.path.exists(draft):
+            out.append([url, width, height, scale])
+            continue
+        data = open(draft, 'rb').read()
+        f.write(data)
+        out.append([url, width, height, scale, copy, offset, len(data)])
+        offset += len(data)
+print(json.dumps(out))
+PY
+
+# The page as the phone gets it: its modules in one (esbuild), inlined with
+# the style and the start files, so that the head names everything else the
+# first frame needs and the browser asks for all of it at once; the drawing
+# worker in one file too. Without esbuild (make deps), the modules as they
+# are.
+python3 - "$stage/index.html" "$page" "$stage/assets/start.json" "$obj/first-art-packed.json" "$raster_scale" \
+  "$obj/page.js" <<'PY'
+import json, os, sys
+index, page, start, art, raster, bundle = sys.argv[1:7]
+import base64, subprocess
+modules = sorted(f for f in os.listdir(page) if f.endswith('.js') and f != 'sw.js')
+bundled = os.path.exists(bundle)
+def script_safe(text):
+    return text.replace('</script', '<\\/script').replace('<!--', '<\\!--')
+def json_safe(text):
+    return text.replace('<', '\\u003c')
+head = ['<meta name="nevoria-raster-scale" content="%s">' % raster,
+        '<link rel="preload" href="nevoria.wasm" as="fetch" type="application/wasm" crossorigin>',
+        '<link rel="preload" href="nevoria.js" as="script">']
+fonts = set()
+for line in open('assets/fonts', encoding='utf-8'):
+    cells = line.rstrip('\n').split('\t')
+    if not line.startswith('#') and len(cells) >= 3:
+        fonts.add(os.path.basename(cells[1]))
+for base in sorted(fonts):
+    head.append('<link rel="preload" href="fonts/%s" as="font" type="font/%s" crossorigin>' % (base, base.rsplit('.', 1)[-1]))
+entries = json.load(open(art))
+if any(len(e) > 4 for e in entries):
+    # Asked for by the page's first script (a preload link of it is now and
+    # then cancelled when the service worker answers it).
+    head.append('<script>self.nevoriaDrafts = fetch("images/first.pack").catch(() => null);</script>')
+if bundled:
+    head.append('<link rel="modulepreload" href="draw-worker.js">')
+else:
+    head += ['<link rel="modulepreload" href="%s">' % m for m in modules if m != 'boot.js']
+    head.append('<link rel="preload" href="assets/start.json" as="fetch" crossorigin>')
+head.append('<script type="application/json" id="nevoria-first-art">%s</script>' % json_safe(json.dumps(entries)))
+html = open(index, encoding='utf-8').read()
+html = html.replace('<!--@PRELOAD@-->', '\n'.join(head))
+# The tab's icon in the page itself: one request fewer while it starts.
+icon = subprocess.run(['rsvg-convert', '-w', '32', '-h', '32', 'packaging/nevoria.svg'], capture_output=True).stdout
+if icon:
+    html = html.replace('<link rel="icon" href="icons/icon-192.png">',
+                        '<link rel="icon" href="data:image/png;base64,%s">' % base64.b64encode(icon).decode())
+if bundled:
+    style = open(os.path.join(page, 'page.css'), encoding='utf-8').read()
+    html = html.replace('<link rel="stylesheet" href="page.css">', '<style>\n%s</style>' % style.strip())
+    files = json_safe(open(start, encoding='utf-8').read().strip())
+    code = script_safe(open(bundle, encoding='utf-8').read().strip())
+    html = html.replace('<script type="module" src="boot.js"></script>',
+                        '<script type="application/json" id="nevoria-start">%s</script>\n<script type="module">%s</script>' % (files, code))
+open(index, 'w', encoding='utf-8').write(html)
+PY
 
 # Sounds: the Ogg files, and an MP3 of each made once (kept in the objects).
 mkdir -p "$obj/mp3"
@@ -142,11 +239,23 @@ for ogg in assets/sounds/*.ogg; do
   cp "$mp3" "$stage/sounds/"
 done
 
-# Fonts: the files the fonts table names (Debian's), and the stand-in face.
-awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u | while read -r file; do
-  if [ -f "$file" ]; then cp "$file" "$stage/fonts/"; else echo "web: font $file is missing" >&2; fi
-done
-cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$stage/fonts/"
+# Fonts: the files the fonts table names (Debian's) and the stand-in face,
+# each kept to the glyphs the game's texts use (tools/game-glyphs.py; the
+# browser tests check every text against them), without hinting, which
+# phones do not use: a tenth of their size.
+python3 tools/game-glyphs.py > "$obj/glyphs.new"
+cmp -s "$obj/glyphs.new" "$obj/glyphs.txt" && rm "$obj/glyphs.new" || mv "$obj/glyphs.new" "$obj/glyphs.txt"
+{ awk -F'\t' '!/^#/ && NF >= 3 { print $2 }' assets/fonts | sort -u; echo /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf; } |
+  while read -r file; do
+    if [ ! -f "$file" ]; then echo "web: font $file is missing" >&2; continue; fi
+    kept="$obj/fonts/$(basename "$file")"
+    mkdir -p "$obj/fonts"
+    if [ ! -f "$kept" ] || [ "$file" -nt "$kept" ] || [ "$obj/glyphs.txt" -nt "$kept" ]; then
+      pyftsubset "$file" --text-file="$obj/glyphs.txt" --no-hinting --desubroutinize --output-file="$kept.tmp" &&
+        mv "$kept.tmp" "$kept"
+    fi
+    cp "$kept" "$stage/fonts/"
+  done
 
 # The game's icon at the sizes a home screen asks for.
 for size in 180 192 512; do
@@ -155,8 +264,8 @@ done
 
 # The service worker: this build's version and the shell it caches.
 version=$(cd "$stage" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-shell=$(cd "$stage" && { echo ./; echo index.html page.css manifest.webmanifest nevoria.js nevoria.wasm $modules \
-  | tr ' ' '\n'; echo assets/start.json; \
+shell=$(cd "$stage" && { echo ./; echo index.html manifest.webmanifest nevoria.js nevoria.wasm $modules \
+  | tr ' ' '\n'; ls page.css 2>/dev/null; echo assets/start.json; ls images/first.pack; \
   ls fonts/* icons/*; } | python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
 sed -e "s/@VERSION@/$version/" -e "s#\[/\* @SHELL@ \*/\]#$shell#" "$page/sw.js" > "$stage/sw.js"
 

@@ -112,7 +112,8 @@ for _name, _scheme, _icon in (
         ('sprSonido', 'green', 'speaker'),
         ('sprMute', 'night', 'mute'),
         ('sprNube', 'blue', 'cloud'),
-        ('sprNubeActiva', 'green', 'cloud_on')):
+        ('sprNubeActiva', 'green', 'cloud_on'),
+        ('sprBtnMarcador', 'blue', 'cup')):
     art(_name)(lambda d, fr, scheme=_scheme, ic=_icon: round_button(d, scheme, ic))
 
 

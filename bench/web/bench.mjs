@@ -1,25 +1,33 @@
 #!/usr/bin/env node
 // make web-bench: the web build's figures, measured in headless browsers as
 // a phone opens the page (844 × 390 CSS pixels at pixel ratio 3), served as
-// `make serve-web` serves it (compressed). For Chromium with the CPU slowed
-// 4× (standing in for a mid-range phone), Chromium at full speed, and
-// Firefox (no CPU slowing there), it prints:
-//   - bytes sent before the nevoria:first-frame mark and the milliseconds
-//     from navigation to it, each the median of 5 fresh loads (empty cache);
-//   - over 60 s of a scripted race and 60 s of the Xtreme run at its hardest:
-//     the 50th, 95th and 99th percentile of the game's work per frame (the
-//     display-refresh callback that stepped: steps and drawing calls), and
-//     the late frames (steps that missed their 33 ms slot and ran late in a
-//     catch-up, or were dropped by its cap);
-//   - the page's memory at the end: JS heap (where the browser tells) plus
-//     wasm memory.
+// `make serve-web` serves it (compressed). Runs, each printed with its
+// targets beside its figures:
+//   - phone: Chromium on a phone's network as DevTools applies Lighthouse's
+//     mobile profile (562.5 ms per request, 1.47 Mbit/s down, 675 kbit/s
+//     up) with the CPU slowed 4x: the milliseconds from navigation to the
+//     nevoria:first-frame mark and the bytes requested before it (as
+//     served, by the page, its drawing worker and the service worker),
+//     medians of 5 fresh loads (empty cache); then Lighthouse's mobile
+//     performance score, the median of 3 runs;
+//   - Chromium with the CPU slowed 4× (standing in for a mid-range phone),
+//     Chromium at full speed and Firefox (no CPU slowing there), on this
+//     machine's own network: the same load figures, then over 60 s of a
+//     scripted race and 60 s of the Xtreme run at its hardest the 50th, 95th
+//     and 99th percentile of the game's work per frame (the display-refresh
+//     callback that stepped: steps and drawing calls) and the late frames
+//     (steps that missed their 33 ms slot and ran late in a catch-up, or
+//     were dropped by its cap); the page's memory at the end: JS heap (where
+//     the browser tells) plus wasm memory.
 // A benchmark, not a test: it prints figures and the targets beside them.
 //
 //   node bench/web/bench.mjs [--build DIR] [--seconds N] [--loads N] [--dpr R]
-//                            [--only chromium-4x,chromium,firefox]
+//                            [--lighthouse N] [--only phone,chromium-4x,chromium,firefox]
 
 import path from 'node:path';
-import {existsSync} from 'node:fs';
+import {existsSync, mkdtempSync, rmSync} from 'node:fs';
+import {execFile} from 'node:child_process';
+import {promisify} from 'node:util';
 import os from 'node:os';
 import {fileURLToPath} from 'node:url';
 import {serve, launch} from '../../tools/web_session.mjs';
@@ -40,9 +48,22 @@ const settings = {dpr: 3};
 const TARGETS = {
   bytes: 1.5e6,
   firstFrameMs: 1000,
+  phoneBytes: 0.3e6,
+  phoneFirstFrameMs: 2500,
+  lighthouse: 0.98,
   p95Ms: 8,
   late: 0,
-  memory: 100e6
+  memory: 100e6,
+  audio: 40e6
+};
+// Lighthouse's mobile network as DevTools applies it: its 150 ms round trip
+// and 1.6 Mbit/s, with DevTools' own factors (3.75x the latency per request,
+// 0.9x the throughput).
+const KBIT = 1024 / 8;
+const PHONE_NETWORK = {
+  latency: 150 * 3.75,
+  download: 1638.4 * 0.9 * KBIT,
+  upload: 750 * 0.9 * KBIT
 };
 // A phone draws its canvas on its GPU, off the main thread; this machine has
 // none, so Chromium gets SwiftShader's stand-in GPU (its own process, which
@@ -53,13 +74,21 @@ const CHROMIUM_GPU = [
   '--enable-gpu-rasterization'
 ];
 const CONFIGS = [
+  {name: 'phone', browser: 'chromium', throttle: 4, network: PHONE_NETWORK, loadOnly: true},
   {name: 'chromium-4x', browser: 'chromium', throttle: 4},
   {name: 'chromium', browser: 'chromium', throttle: 1},
   {name: 'firefox', browser: 'firefox', throttle: 1},
 ];
 
 function parse(argv) {
-  const o = {build: path.resolve(HERE, '..', '..', 'build-web'), seconds: 60, loads: 5, only: null, dpr: 3};
+  const o = {
+    build: path.resolve(HERE, '..', '..', 'build-web'),
+    seconds: 60,
+    loads: 5,
+    lighthouse: 3,
+    only: null,
+    dpr: 3
+  };
   for (let i = 0; i < argv.length; ++i) {
     const a = argv[i];
     const value = () => argv[++i];
@@ -71,6 +100,8 @@ function parse(argv) {
       o.loads = Number(value());
     else if (a === '--dpr')
       o.dpr = Number(value());
+    else if (a === '--lighthouse')
+      o.lighthouse = Number(value());
     else if (a === '--only')
       o.only = value().split(',');
     else
@@ -144,30 +175,100 @@ async function newPage(browser, config) {
     const cdp = await page.createCDPSession();
     await cdp.send('Emulation.setCPUThrottlingRate', {rate: config.throttle});
   }
+  if (config.network) {
+    // The drawing worker's fetches go through the same slow network.
+    const slow = {offline: false, ...config.network};
+    page.on('workercreated', (worker) => {
+      worker.client.send('Network.enable').then(() => worker.client.send('Network.emulateNetworkConditions', {
+        offline: false,
+        latency: slow.latency,
+        downloadThroughput: slow.download,
+        uploadThroughput: slow.upload
+      })).catch(() => {});
+    });
+    await page.emulateNetworkConditions(config.network);
+  }
   return {context, page};
 }
 
 const firstFrame = (page) => page.waitForFunction(
     () => performance.getEntriesByName('nevoria:first-frame').length > 0, {timeout: 60000, polling: 20});
 
-// One fresh load: what came before the first frame, and when it came.
-async function load(browser, config, url) {
+// One fresh load: what was requested before the first frame, and when the
+// frame came. The bytes are the server's: every request that reached it
+// before the mark, whoever made it (the page, the drawing worker, the
+// service worker), as sent (compressed bodies; headers are not counted).
+async function load(browser, config, url, server) {
   const {context, page} = await newPage(browser, config);
   try {
+    server.resetCount();
     await page.goto(url, {waitUntil: 'domcontentloaded'});
     await firstFrame(page);
-    return await page.evaluate(async () => {
+    const {ms, wall} = await page.evaluate(() => {
       const mark = performance.getEntriesByName('nevoria:first-frame')[0].startTime;
-      // Bytes of every response that had come whole by the mark, the page's
-      // and its drawing worker's, as sent (compressed bodies; headers are
-      // not in these figures).
-      const entries = [...performance.getEntriesByType('navigation'), ...await nevoria.resources()];
-      const bytes =
-          entries.filter((e) => e.responseEnd <= mark).reduce((n, e) => n + (e.encodedBodySize || 0), 0);
-      return {ms: mark, bytes};
+      return {ms: mark, wall: performance.timeOrigin + mark};
     });
+    const before = server.requests().filter((r) => r.at <= wall);
+    if (process.env.BENCH_DEBUG) {
+      const start = wall - ms;
+      console.log(before.map((r) => `    ${(r.at - start).toFixed(0).padStart(6)} ms ${r.path} ${r.bytes}`).join('\n'));
+    }
+    return {ms, bytes: before.reduce((n, r) => n + r.bytes, 0), requests: before};
   } finally {
     await context.close();
+  }
+}
+
+// What the requests before the first frame were, by kind, in kB.
+function byKind(requests) {
+  const kinds = {};
+  for (const r of requests) {
+    const kind = /\.wasm$/.test(r.path) ? 'wasm' :
+        /^\/images\//.test(r.path)    ? 'art' :
+        /^\/fonts\//.test(r.path)     ? 'fonts' :
+        /^\/assets\//.test(r.path)    ? 'start files' :
+        /nevoria\.js$/.test(r.path)    ? 'glue' :
+        /\.(js|mjs)$/.test(r.path)     ? 'page scripts' :
+        /(\/|\.html)$/.test(r.path)   ? 'page' :
+                                         'other';
+    kinds[kind] = (kinds[kind] || 0) + r.bytes;
+  }
+  return Object.entries(kinds)
+      .sort((a, b) => b[1] - a[1])
+      .map(([k, b]) => `${k} ${(b / 1e3).toFixed(0)}`)
+      .join(', ');
+}
+
+// Lighthouse's mobile performance score (its own default: a phone on its
+// simulated mobile network, CPU 4x), in a Chromium of its own.
+async function lighthouseScore(url, config) {
+  const profile = mkdtempSync(path.join(os.tmpdir(), 'nevoria-lighthouse-'));
+  const flags = ['--headless=new', `--user-data-dir=${profile}`, ...CHROMIUM_GPU];
+  if (process.getuid?.() === 0) flags.push('--no-sandbox');
+  try {
+    const {stdout} = await promisify(execFile)(
+        process.execPath,
+        [
+          path.join(HERE, '..', '..', 'node_modules', 'lighthouse', 'cli', 'index.js'), url,
+          '--only-categories=performance', '--output=json', '--output-path=stdout', '--quiet',
+          `--chrome-flags=${flags.join(' ')}`
+        ],
+        {
+          env: {...process.env, CHROME_PATH: process.env.NEVORIA_CHROMIUM || '/usr/bin/chromium'},
+          maxBuffer: 256 << 20
+        });
+    const report = JSON.parse(stdout);
+    const audit = (id) => report.audits[id]?.numericValue;
+    return {
+      score: report.categories.performance.score,
+      fcp: audit('first-contentful-paint'),
+      lcp: audit('largest-contentful-paint'),
+      tbt: audit('total-blocking-time'),
+      si: audit('speed-index'),
+      cls: audit('cumulative-layout-shift')
+    };
+  } finally {
+    rmSync(profile, {recursive: true, force: true});
   }
 }
 
@@ -254,6 +355,39 @@ async function startRace(page, ok) {
   }, 300)));
 }
 
+// Every sound of the game played in turn, as the scenes play them: a scene's
+// music until the next scene starts its own, each short sound once. Then
+// the decoded audio the page still holds, and what keeping every decoded
+// sound would hold.
+async function everySound(browser, config, url) {
+  const {context, page} = await newPage(browser, config);
+  try {
+    await page.evaluateOnNewDocument(phoneScreen);
+    await page.goto(`${url}index.html`, {waitUntil: 'domcontentloaded'});
+    await firstFrame(page);
+    return await page.evaluate(async () => {
+      const sound = Module.page.sound;
+      sound.prepare();
+      const index = Module.FS.readFile('/assets/sounds/index', {encoding: 'utf8'});
+      const names = index.split('\n').filter((l) => l && !l.startsWith('#')).map((l) => l.split('\t')[0]);
+      let all = 0, music = null;
+      for (const name of names) {
+        const buffer = await sound.load(name);
+        if (!buffer) continue;
+        all += buffer.length * buffer.numberOfChannels * 4;
+        const long = buffer.duration > 8;
+        if (long && music) sound.stop(music);
+        sound.play(name, long, 0, sound.tick);
+        if (long) music = name;
+        else sound.stop(name);
+      }
+      return {held: nevoria.decodedAudio(), all, sounds: names.length};
+    });
+  } finally {
+    await context.close();
+  }
+}
+
 async function play(browser, config, url, run, seconds) {
   const {context, page} = await newPage(browser, config);
   try {
@@ -289,6 +423,7 @@ async function play(browser, config, url, run, seconds) {
       const dropped = Math.max(0, due - m.steps - 1);
       const heap = performance.memory ? performance.memory.usedJSHeapSize : null;
       const wasm = Module.HEAPU8 ? Module.HEAPU8.length : null;
+      const audio = nevoria.decodedAudio ? nevoria.decodedAudio() : 0;
       return {
         canvas: `${document.querySelector('canvas').width}x${document.querySelector('canvas').height}`,
         lateAt: m.lateAt,
@@ -298,6 +433,7 @@ async function play(browser, config, url, run, seconds) {
         steps: m.steps,
         heap,
         wasm,
+        audio,
         scene: nevoria.scene(),
         instances: nevoria.dump('instances'),
         races: window.__hands.races
@@ -320,15 +456,32 @@ async function measure(config, o, server) {
   const out = [];
   try {
     const loads = [];
-    for (let i = 0; i < o.loads; ++i) loads.push(await load(browser, config, `${server.url}index.html`));
+    for (let i = 0; i < o.loads; ++i) loads.push(await load(browser, config, `${server.url}index.html`, server));
     const bytes = median(loads.map((l) => l.bytes));
     const first = median(loads.map((l) => l.ms));
-    out.push(`  bytes before the first frame      ${mb(bytes).padEnd(12)} (target <= 1.5 MB: ${
-        mark(bytes <= TARGETS.bytes)}; loads: ${
+    const phone = !!config.network;
+    out.push(`  bytes requested before 1st frame  ${mb(bytes).padEnd(12)} (target <= ${
+        phone ? '0.30' : '1.5'} MB: ${mark(bytes <= (phone ? TARGETS.phoneBytes : TARGETS.bytes))}; loads: ${
         loads.map((l) => (l.bytes / 1e3).toFixed(0) + ' kB').join(', ')})`);
-    out.push(`  navigation to first frame         ${ms(first).padEnd(12)} (target <= 1000 ms at 4x: ${
-        verdict(config, first <= TARGETS.firstFrameMs)}; loads: ${
+    const typical = loads.find((l) => l.bytes === bytes) || loads[0];
+    out.push(`    of which (kB)                   ${byKind(typical.requests)}; ${typical.requests.length} requests`);
+    out.push(`  navigation to first frame         ${ms(first).padEnd(12)} (target <= ${
+        phone ? '2500 ms on the phone network' : '1000 ms at 4x'}: ${
+        phone ? mark(first <= TARGETS.phoneFirstFrameMs) : verdict(config, first <= TARGETS.firstFrameMs)}; loads: ${
         loads.map((l) => l.ms.toFixed(0)).join(', ')} ms)`);
+    if (config.loadOnly) {
+      if (o.lighthouse > 0) {
+        const runs = [];
+        for (let i = 0; i < o.lighthouse; ++i) runs.push(await lighthouseScore(`${server.url}index.html`, config));
+        const score = median(runs.map((r) => r.score));
+        const middle = runs.find((r) => r.score === score) || runs[0];
+        out.push(`  Lighthouse mobile performance     ${score.toFixed(2).padEnd(12)} (target >= 0.98: ${
+            mark(score >= TARGETS.lighthouse)}; runs: ${runs.map((r) => r.score.toFixed(2)).join(', ')})`);
+        out.push(`    its figures (median run)        FCP ${ms(middle.fcp)}, LCP ${ms(middle.lcp)}, TBT ${
+            ms(middle.tbt)}, speed index ${ms(middle.si)}, CLS ${middle.cls?.toFixed(3)}`);
+      }
+      return out;
+    }
     let memory = 0;
     for (const run of Object.keys(RUNS)) {
       const r = await play(browser, config, server.url, run, o.seconds);
@@ -346,10 +499,14 @@ async function measure(config, o, server) {
       out.push(`  ${(run + ' late frames').padEnd(34)}${String(r.late).padEnd(12)} (target 0 at 4x: ${
           verdict(config, r.late <= TARGETS.late)}; ${r.races ? `${r.races} races, ` : ''}ended in ${r.scene}, canvas ${
           r.canvas})`);
-      memory = r.heap == null ? r.wasm : r.heap + r.wasm;
-      out.push(`  ${(run + ' page memory').padEnd(34)}${mb(memory).padEnd(12)} (JS heap ${
-          mb(r.heap)} + wasm ${mb(r.wasm)}; target <= 100 MB: ${mark(memory <= TARGETS.memory)})`);
+      memory = (r.heap ?? 0) + r.wasm + r.audio;
+      out.push(`  ${(run + ' page memory').padEnd(34)}${mb(memory).padEnd(12)} (JS heap ${mb(r.heap)} + wasm ${
+          mb(r.wasm)} + decoded audio ${mb(r.audio)}; target <= 100 MB: ${mark(memory <= TARGETS.memory)})`);
     }
+    const audio = await everySound(browser, config, server.url);
+    out.push(`  decoded audio after every sound   ${mb(audio.held).padEnd(12)} (target <= 40 MB: ${
+        mark(audio.held <= TARGETS.audio)}; ${audio.sounds} sounds played as the scenes play them, ${
+        mb(audio.all)} if all were kept)`);
   } finally {
     await browser.close().catch(() => {});
   }

@@ -46,6 +46,8 @@ class Cloud {
   void hold(bool held) { silent_ = held; }
 
   [[nodiscard]] bool on() const { return account_.on(); }
+  /// The account's player id ("" while off): not a secret, it names runs.
+  [[nodiscard]] const std::string& player() const { return account_.player; }
   [[nodiscard]] const CloudSync& sync() const { return sync_; }
 
   /// Turns the cloud save on: makes the account, then syncs.

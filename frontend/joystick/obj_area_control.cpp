@@ -1,5 +1,6 @@
 #include "frontend/joystick/obj_area_control.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -44,6 +45,7 @@ void objAreaControl::hideAll(rt::Engine& engine) {
 
 void objAreaControl::onCreate() {
   setDepth(kDepth);
+  setSteering(true);
   Centre c = centreFor(engine().scene().name);
   posicionControlX = c.x;
   posicionControlY = c.y;
@@ -56,8 +58,11 @@ bool objAreaControl::inRegion(double x, double y) const {
 void objAreaControl::onStep() {
   rt::TouchState finger = engine().touch(kTouch);
   if (!finger.down) {
-    ControlMovimientoX = 0;
-    ControlMovimientoY = 0;
+    // No finger: a controller's stick or d-pad, never fighting a touch.
+    const rt::PadState pad = engine().pad();
+    const double push = std::max(1.0, rt::math::length(pad.x, pad.y));
+    ControlMovimientoX = pad.x / push * kReachX;
+    ControlMovimientoY = pad.y / push * kReachY;
     return;
   }
   if (!inRegion(finger.x, finger.y)) return;  // the knob keeps its last place

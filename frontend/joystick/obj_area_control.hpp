@@ -4,7 +4,9 @@
 // the left half of the screen below its top third (bounds included), the
 // knob goes to the vector from the stick's centre to the finger, shortened
 // along its own direction to at most 55 across and 54 down; held elsewhere,
-// the knob stays where it was; lifted, it returns to the centre. The steered
+// the knob stays where it was; lifted, it returns to the centre, or follows
+// a game controller's stick or d-pad (a push all the way reaches as far as
+// a finger can; a finger on the screen always wins). The steered
 // object reads ControlMovimientoX / ControlMovimientoY (and may set X to 0
 // to cancel the present push until the next frame).
 

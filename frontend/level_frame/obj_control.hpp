@@ -19,6 +19,10 @@ class objControl : public objBotonPausa {
 
   void onCreate() override;
   void onPress(int /*touch*/) override { toggle(); }
+  /// Space (a controller's Start) presses it as well.
+  void onKeyPress(int code) override {
+    if (code == rt::keys::kSpace) toggle();
+  }
   void onDraw(rt::Painter& /*p*/) const override {}
   void onDrawOverlay(rt::Painter& p) const override { p.self(); }
 

@@ -18,6 +18,10 @@ class objMenu : public objBotonPausa {
 
   void onCreate() override;
   void onPress(int /*touch*/) override { toggle(); }
+  /// Space (a controller's Start) presses it as well.
+  void onKeyPress(int code) override {
+    if (code == rt::keys::kSpace) toggle();
+  }
   void onDraw(rt::Painter& /*p*/) const override {}
   void onDrawOverlay(rt::Painter& p) const override { p.self(); }
 

@@ -531,6 +531,7 @@ IniDocument IniStore::load(const std::string& name) const {
 }
 
 bool IniStore::save(const std::string& name, const IniDocument& doc) {
+  if (held_) return true;
   const std::filesystem::path path = folder_ / name;
   std::string error;
   std::error_code ec;

@@ -139,6 +139,11 @@ class IniStore {
   /// copy held it past the wait).
   [[nodiscard]] std::unique_ptr<FolderLock> lock() const;
 
+  /// While held, rewrites are skipped and count as done (a replay being
+  /// watched writes nothing); reads go on as ever.
+  void setHeld(bool held) { held_ = held; }
+  [[nodiscard]] bool held() const { return held_; }
+
   /// Reads a file, trying a failed read once more; an unreadable file is logged.
   [[nodiscard]] IniRead read(const std::string& name) const;
   /// The document of a file as it stands on disk (empty when absent or unreadable).
@@ -168,6 +173,7 @@ class IniStore {
   Stamp stamp_;
   Remover remover_;
   std::chrono::milliseconds lockWait_ = kLockWait;
+  bool held_ = false;
 };
 
 /// One open–write–close of a file of the store. Reads see the session's own

@@ -26,6 +26,7 @@ std::uint64_t rotateLeft(std::uint64_t x, int k) {
 }  // namespace
 
 void Random::seed_(std::uint64_t s) {
+  lastSeed_ = s;
   std::uint64_t state = s;
   s_[0] = splitMix(state);
   s_[1] = splitMix(state);

@@ -16,6 +16,8 @@ class Random {
   double unit();
   /// Reseeds from the clock; headless runs pin the seed so runs repeat.
   void reseedFromClock();
+  /// The seed the generator was last seeded with (a recorded run names it).
+  [[nodiscard]] std::uint64_t lastSeed() const { return lastSeed_; }
   /// Fixes what "reseed from the clock" reseeds with (tests, headless runs).
   void pinClockSeed(std::uint64_t s) {
     pinned_ = true;
@@ -26,6 +28,7 @@ class Random {
   void seed_(std::uint64_t s);
   std::uint64_t next();
   std::uint64_t s_[2] = {0, 0};
+  std::uint64_t lastSeed_ = 0;
   bool pinned_ = false;
   std::uint64_t pinnedSeed_ = 0;
 };

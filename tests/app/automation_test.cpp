@@ -36,6 +36,10 @@ TEST(Automation, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
            Case{"seed 1e20\n", "script line 1: seed: expected a whole number"},
            Case{"seed -1\n", "script line 1: seed: expected a whole number"},
            Case{"key 1e30\n", "script line 1: key: expected a key code"},
+           Case{"pad 0 1.5\n", "script line 1: pad: expected X Y, each from -1 to 1"},
+           Case{"start\nframe pad 2 0\n",
+                "script line 2: frame: expected press|move|release N X Y, key-down|key-up CODE or pad X Y "
+                "(each -1 to 1)"},
            Case{"key-down 4294967296\n", "script line 1: key-down: expected a key code"},
            Case{"touch 4294967296 10 10\n", "script line 1: touch: expected N X Y"},
            Case{"lift 1e19\n", "script line 1: lift: expected [N]"},

@@ -60,7 +60,7 @@ TEST(Title, HoldsItsObjectsWithTheStartUpControllerFirst) {
     Lines objects;
   };
   const Lines always = {"objGlobales", "objSonidoInicio", "objBucleCascabeles", "objLogo",
-                        "objIniciar",  "objTienda",       "objTrineoExtremo"};
+                        "objIniciar",  "objTienda",       "objTrineoExtremo",   "objMarcador"};
   const Lines tail = {"objResetModoHistoria", "objIdioma",   "objSound", "objNube",
                       "objRecordatorio",      "objInfoAutor"};
   auto with = [&](Lines middle, Lines end) {
@@ -90,7 +90,7 @@ TEST(Title, TheTitleMusicStartsOnlyWithSoundOn) {
   Game off;
   off.run("ini preferences sound 0\nstart\nframes 1");
   EXPECT_TRUE(off.lines("dump sounds").empty());
-  EXPECT_EQ(off.lines("dump images")[6], "world 868 45 sprMute frame=0");
+  EXPECT_EQ(off.lines("dump images")[7], "world 868 45 sprMute frame=0");
 }
 
 TEST(Title, ShowsItsTextsAndImagesInEitherLanguage) {
@@ -105,17 +105,19 @@ TEST(Title, ShowsItsTextsAndImagesInEitherLanguage) {
                  "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2026 \xC2\xB7 Equipo Nevoria\""},
                 {"world 450 160 sprLogoES frame=0", "world 450 432 sprBtnModoHistoria frame=0",
                  "world 115 300 sprBtnTienda frame=0", "world 785 300 sprBtnTrineo frame=0",
-                 "world 115 375 sprBtnNiveles frame=0", "world 785 375 sprBtnCopa frame=0",
-                 "world 800 455 sprBtnReset frame=0", "world 790 45 sprESMX frame=0",
-                 "world 868 45 sprSonido frame=0", "world 705 45 sprNube frame=0"}},
+                 "world 785 236 sprBtnMarcador frame=0", "world 115 375 sprBtnNiveles frame=0",
+                 "world 785 375 sprBtnCopa frame=0", "world 800 455 sprBtnReset frame=0",
+                 "world 790 45 sprESMX frame=0", "world 868 45 sprSonido frame=0",
+                 "world 705 45 sprNube frame=0"}},
            Case{"en",
                 {"world 783 465 fWinter #000000 \"Reset\"",
                  "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2026 \xC2\xB7 The Nevoria team\""},
                 {"world 450 160 sprLogoEnglish frame=0", "world 450 432 sprBtnStoryMode frame=0",
                  "world 115 300 sprBtnStore frame=0", "world 785 300 sprBtnSleigh frame=0",
-                 "world 115 375 sprBtnLevels frame=0", "world 785 375 sprBtnCup frame=0",
-                 "world 800 455 sprBtnReset frame=0", "world 790 45 sprENUS frame=0",
-                 "world 868 45 sprSonido frame=0", "world 705 45 sprNube frame=0"}},
+                 "world 785 236 sprBtnMarcador frame=0", "world 115 375 sprBtnLevels frame=0",
+                 "world 785 375 sprBtnCup frame=0", "world 800 455 sprBtnReset frame=0",
+                 "world 790 45 sprENUS frame=0", "world 868 45 sprSonido frame=0",
+                 "world 705 45 sprNube frame=0"}},
        }) {
     Game g;
     g.run(std::string("language ") + c.language +
@@ -427,7 +429,7 @@ TEST(TitleLayout, NoTappableThingsOverlapAndAllLieOnTheScreen) {
       if (name == "objLogo" || (name == "objIniciar" && !dialog.empty())) continue;
       tappable.push_back(i);
     }
-    ASSERT_EQ(tappable.size(), dialog.empty() ? 11U : 12U) << dialog;
+    ASSERT_EQ(tappable.size(), dialog.empty() ? 12U : 13U) << dialog;
     for (rt::Instance* a : tappable) {
       const rt::Box m = a->mask();
       EXPECT_TRUE(m.left >= 0 && m.top >= 0 && m.right <= 900 && m.bottom <= 506) << a->info().name;

@@ -1,6 +1,7 @@
 // The web build in a phone's browser: the title drawn whole, touches that
-// play, a save that survives a reload, a hidden tab that pauses the game,
-// and a start without the network after the first visit.
+// play, sound that holds only what plays, a save that survives a reload, a
+// hidden tab that pauses the game, and a start without the network after
+// the first visit.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
@@ -28,11 +29,26 @@ async function freshPage() {
   return page;
 }
 
+// What an older Safari lacks, taken from Chromium before the page starts.
+const withoutOffscreenCanvas = () => { delete window.OffscreenCanvas; };
+const decodingWithoutOptions = () => {
+  const decode = window.createImageBitmap;
+  window.createImageBitmap = (source, options) =>
+    (options ? Promise.reject(new TypeError('createImageBitmap takes no options')) : decode(source));
+};
+
 describe('the title', () => {
-  const ways = [['by the drawing worker', '', true], ['by the page itself', '?draw=page', false]];
-  for (const [how, query, worker] of ways) {
+  const ways = [
+    // [how, query, drawn by the worker, what the browser lacks]
+    ['by the drawing worker', '', true, null],
+    ['by the page itself', '?draw=page', false, null],
+    ['by the page in a browser without OffscreenCanvas', '', false, withoutOffscreenCanvas],
+    ['by the page in a browser whose decoding takes no size', '?draw=page', false, decodingWithoutOptions],
+  ];
+  for (const [how, query, worker, lack] of ways) {
     test(`appears with every picture and text drawn ${how}, and nothing logged as an error`, async () => {
       const page = await freshPage();
+      if (lack) await page.evaluateOnNewDocument(lack);
       await phone.open(page, served.url + query);
       assert.equal((await page.evaluate(() => nevoria.canvas())).worker, worker);
       assert.equal(await phone.scene(page), 'rInicio');
@@ -40,6 +56,10 @@ describe('the title', () => {
       const drawn = await page.evaluate(() => nevoria.undrawn());
       assert.deepEqual(drawn, { images: 0, texts: 0 }, 'every picture and text of the frame is on the canvas');
       assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
+      // A phone's pictures come from the raster copies, none from an SVG made on the page.
+      const art = (await page.evaluate(() => nevoria.resources())).map((r) => r.name).filter((n) => n.includes('/images/'));
+      assert.ok(art.length > 0, 'the title fetched its art');
+      assert.deepEqual(art.filter((n) => n.endsWith('.svg')), [], 'no SVG made on the page');
       const images = await phone.dump(page, 'images');
       assert.match(images, /sprBtnStoryMode/);
       // The canvas has the phone's own pixels, and the picture is not blank.
@@ -94,6 +114,23 @@ describe('touch', () => {
     await page.context.close();
   });
 
+  test('a browser that plays no Ogg (Safari) hears the MP3 copies', async () => {
+    const page = await freshPage();
+    await page.evaluateOnNewDocument(() => {
+      const can = HTMLMediaElement.prototype.canPlayType;
+      HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? '' : can.call(this, type); };
+    });
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 40);
+    await phone.tap(page, 'objIniciar');
+    await phone.waitScene(page, 'rTallerSanta');
+    await page.waitForFunction(() => nevoria.sounding().length > 0, { timeout: 10000 });
+    const sounds = (await page.evaluate(() => nevoria.resources())).map((r) => r.name).filter((n) => n.includes('/sounds/'));
+    assert.ok(sounds.length > 0 && sounds.every((n) => n.endsWith('.mp3')), sounds.join(' '));
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+
   test('the first touch asks for the whole screen, then locks it in landscape', async () => {
     const page = await freshPage();
     await page.evaluateOnNewDocument(() => {
@@ -112,6 +149,38 @@ describe('touch', () => {
     await phone.tap(page, 'objIdioma');
     await phone.tap(page, 'objIdioma');
     assert.deepEqual(await page.evaluate(() => window.asked), ['fullscreen hide', 'lock landscape'], 'once, in order');
+    await page.context.close();
+  });
+});
+
+describe('sound', () => {
+  test('music stays decoded only while it plays, the short sounds once heard stay', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    await phone.waitFrames(page, 5);
+    const kept = await page.evaluate(async () => {
+      const sound = Module.page.sound;
+      sound.prepare();
+      const decoded = () => [...sound.decoded.keys()].sort();
+      // The title's music, then a race's in its place (as a scene change
+      // does it), a button's click on the way.
+      sound.play('soundInicio', true, 0, sound.tick);
+      await sound.load('soundInicio');
+      const title = decoded();
+      sound.stop('soundInicio');
+      sound.play('sCarreras', true, 0, sound.tick);
+      sound.play('soundBoton', false, 0, sound.tick);
+      await Promise.all([sound.load('sCarreras'), sound.load('soundBoton')]);
+      sound.stop('soundBoton');
+      const race = decoded();
+      sound.stop('sCarreras');
+      return { title, race, end: decoded(), bytes: nevoria.decodedAudio() };
+    });
+    assert.ok(kept.title.includes('soundInicio'), 'the music playing is decoded');
+    assert.ok(kept.race.includes('sCarreras') && !kept.race.includes('soundInicio'), 'the music left behind is let go');
+    assert.ok(kept.end.includes('soundBoton') && !kept.end.includes('sCarreras'), 'short sounds stay, stopped music goes');
+    assert.ok(kept.bytes > 0 && kept.bytes < 2e6, `only short sounds are held at the end (${kept.bytes} bytes)`);
+    assert.deepEqual(page.problems, []);
     await page.context.close();
   });
 });
@@ -222,7 +291,7 @@ describe('a page that cannot play', () => {
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
     [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
 
-  for (const file of ['/assets/start.json', '/nevoria.wasm']) {
+  for (const file of ['/nevoria.js', '/nevoria.wasm']) {
     test(`says so in both languages when a file of the game (${file}) does not load`, async () => {
       const page = await freshPage();
       await page.setRequestInterception(true);
@@ -294,10 +363,12 @@ describe('offline', () => {
 
 describe('pictures', () => {
   // A phone draws the raster copies; a screen bigger than they allow (pixel
-  // ratio 5 here) draws the SVGs. Either one missing, the other stands in.
+  // ratio 5 here) draws the SVGs. Either one missing, the other stands in;
+  // so do the sharp copies for the first frame's drafts.
   const cases = [
     ['the phone draws from the SVG where a raster copy is missing', 3, 'bInicio.webp'],
     ['a big screen draws from the raster copy where an SVG is missing', 5, 'bInicio.svg'],
+    ['the title draws from the sharp copies where its drafts are missing', 3, 'first.pack'],
   ];
   for (const [name, ratio, missing] of cases) {
     test(name, async () => {

@@ -86,8 +86,9 @@ export async function screenPoint(page, cls, leadFrames = 0) {
   const sx = Number(i.xscale), sy = Number(i.yscale);
   const x = Number(i.x) + Number(i.hspeed) * leadFrames - vx + (image.w / 2 - image.ox) * sx;
   const y = Number(i.y) - vy + (image.h / 2 - image.oy) * sy;
-  const scale = Math.min(PHONE.width / VIEW.width, PHONE.height / VIEW.height);
-  return { x: (PHONE.width - VIEW.width * scale) / 2 + x * scale, y: (PHONE.height - VIEW.height * scale) / 2 + y * scale };
+  const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
+  const scale = Math.min(width / VIEW.width, height / VIEW.height);
+  return { x: (width - VIEW.width * scale) / 2 + x * scale, y: (height - VIEW.height * scale) / 2 + y * scale };
 }
 
 // A finger's tap on an object: down, held for a few frames, up.

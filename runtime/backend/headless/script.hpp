@@ -14,18 +14,11 @@
 #include <vector>
 
 #include "runtime/backend/headless/host.hpp"
+#include "runtime/frame_line.hpp"
 #include "runtime/input.hpp"
 
 namespace rt {
 
-/// The `frame` command that replays one input frame exactly: "frame" and
-/// then each touch event (`press|move|release N X Y`) and each key event
-/// (`key-down|key-up CODE`) in the order the frame holds them.
-std::string frameCommand(const InputFrame& input);
-/// Reads the words after "frame" back into an input frame; false (with
-/// `error` set) when they do not read.
-bool parseFrameEvents(const std::vector<std::string>& words, std::size_t first, InputFrame& out,
-                      std::string& error);
 /// What `dump scene` and `dump instances [CLASS]` print, for any engine.
 void dumpScene(const Engine& engine, std::ostream& out);
 void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* only = nullptr);
@@ -113,6 +106,7 @@ class ScriptRunner {
   bool touch(const Call& call);
   bool lift(const Call& call);
   bool key(const Call& call);
+  bool pad(const Call& call);
   bool goTo(const Call& call);
   bool adEvent(const Call& call);
   bool create(const Call& call);
@@ -133,6 +127,7 @@ class ScriptRunner {
   std::ostream& err_;
   std::map<int, std::deque<TouchEvent>> touchQueue_;
   std::map<int, std::deque<KeyEvent>> keyQueue_;
+  PadState pad_;  // a game controller's steering, held until changed
   // `data-line` wrote into the data folder: the program is made again at
   // `start`, so that it reads what was written.
   bool dataWritten_ = false;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "runtime/backend/headless/script.hpp"
-#include "runtime/backend/headless/script_words.hpp"
 #include "runtime/number_text.hpp"
+#include "runtime/script_words.hpp"
 
 namespace rt {
 
@@ -63,6 +63,7 @@ bool ScriptRunner::exec(const Words& w, const std::string& rest, std::string& er
       {"key", &ScriptRunner::key},
       {"key-down", &ScriptRunner::key},
       {"key-up", &ScriptRunner::key},
+      {"pad", &ScriptRunner::pad},
       {"goto", &ScriptRunner::goTo},
       {"ad-event", &ScriptRunner::adEvent},
       {"create", &ScriptRunner::create},
@@ -304,6 +305,18 @@ bool ScriptRunner::lift(const Call& call) {
   double x = s.x, y = s.y;
   if (!q.empty()) x = q.back().x, y = q.back().y;
   q.push_back(TouchEvent{static_cast<int>(n), TouchEvent::Kind::Release, x, y});
+  return true;
+}
+
+// `pad X Y`: a game controller's stick held at X, Y (each -1 to 1) from
+// the next frame on; `pad 0 0` lets it go.
+bool ScriptRunner::pad(const Call& call) {
+  double x = 0, y = 0;
+  if (!call.args(2) || !toCoordinate(call.w[1], x) || !toCoordinate(call.w[2], y) || std::abs(x) > 1 ||
+      std::abs(y) > 1) {
+    return call.fail("pad: expected X Y, each from -1 to 1");
+  }
+  pad_ = PadState{x, y};
   return true;
 }
 

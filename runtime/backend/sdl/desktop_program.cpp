@@ -35,6 +35,7 @@ DesktopProgram::DesktopProgram(Window& window, DesktopHost& host, const std::fil
     : window_(window),
       host_(host),
       graphics_(window.renderer(), assetDir, host.log.get()),
+      pads_(host.log.get()),
       launched_(launched) {
   resized();
 }
@@ -102,6 +103,10 @@ void DesktopProgram::handle(const SDL_Event& event) {
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
     graphics_.clear();
     dirty_ = true;
+    return;
+  }
+  if (const std::optional<KeyEvent> k = pads_.handle(event)) {
+    keyPastCards(host_.ads, mapper_, k->code, k->down);
     return;
   }
   const DesktopEvent d = translator_.translate(event);
@@ -180,7 +185,8 @@ void DesktopProgram::pauseChanged(bool wasPaused) {
 void DesktopProgram::step() {
   host_.clock.sample();
   host_.ads.advance();
-  const InputFrame input = mapper_.takeFrame();
+  InputFrame input = mapper_.takeFrame();
+  input.pad = pads_.state();
   std::vector<ServiceEvent> answers = host_.ads.takeAnswers();
   if (recorder_) {
     recorder_->frame(RecordFrame{input, host_.clock.now(), host_.device.displayWidth,

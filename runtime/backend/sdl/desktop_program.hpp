@@ -18,6 +18,7 @@
 #include "runtime/backend/common/letterbox.hpp"
 #include "runtime/backend/sdl/desktop_host.hpp"
 #include "runtime/backend/sdl/event_translator.hpp"
+#include "runtime/backend/sdl/game_pads.hpp"
 #include "runtime/backend/sdl/graphics.hpp"
 #include "runtime/backend/sdl/recorder.hpp"
 
@@ -66,6 +67,7 @@ class DesktopProgram {
   [[nodiscard]] std::int64_t framesRun() const { return frames_; }
   [[nodiscard]] const Letterbox& letterbox() const { return letterbox_; }
   DesktopHost& host() { return host_; }
+  GamePads& pads() { return pads_; }
 
  private:
   void windowEvent(const SDL_WindowEvent& e);
@@ -81,6 +83,7 @@ class DesktopProgram {
   Graphics graphics_;
   EventTranslator translator_;
   InputMapper mapper_;
+  GamePads pads_;
   FixedStep step_;
   Letterbox letterbox_;
   int outputWidth_ = 0;

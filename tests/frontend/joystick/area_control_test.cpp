@@ -169,6 +169,38 @@ TEST_F(JoystickTest, OnlyTheFirstFingerSteers) {
   EXPECT_EQ(stick().ControlMovimientoY, 20.0);
 }
 
+// A game controller's stick or d-pad steers as a finger would, all the way
+// giving the full reach; a finger on the screen always wins over it.
+TEST_F(JoystickTest, AControllerSteersTheStickButAFingerOnTheScreenWins) {
+  open();
+  struct Case {
+    const char* what;
+    rt::PadState pad;
+    double x, y;
+  };
+  const double corner = 1 / std::sqrt(2.0);
+  for (const Case& c : {
+           Case{"at rest", {0, 0}, 0, 0},
+           Case{"all the way right", {1, 0}, 55, 0},
+           Case{"half way down", {0, 0.5}, 0, 27},
+           Case{"the d-pad's corner: the reach, not beyond", {1, 1}, 55 * corner, 54 * corner},
+           Case{"all the way up", {0, -1}, 0, -54},
+       }) {
+    SCOPED_TRACE(c.what);
+    rt::InputFrame in;
+    in.pad = c.pad;
+    g.engine().frame(in);
+    EXPECT_NEAR(stick().ControlMovimientoX, c.x, 1e-9);
+    EXPECT_NEAR(stick().ControlMovimientoY, c.y, 1e-9);
+  }
+  rt::InputFrame touching;
+  touching.pad = {1, 0};
+  touching.touches = {press(kCx, kCy + 30)};
+  g.engine().frame(touching);
+  EXPECT_EQ(stick().ControlMovimientoX, 0) << "the finger, not the controller";
+  EXPECT_EQ(stick().ControlMovimientoY, 30);
+}
+
 TEST_F(JoystickTest, TheCentreDependsOnTheScene) {
   struct Case {
     const char* scene;

@@ -89,6 +89,22 @@ TEST_F(PauseMenu, TheOverlayButtonFreezesThePlayAndPutsUpItsMenu) {
   EXPECT_GT(player().steps, steps);
 }
 
+// Space, which a game controller's Start sends, pauses and resumes with
+// every pause button, the tap ones too.
+TEST_F(PauseMenu, SpaceOrAControllersStartPressesEveryPauseButton) {
+  for (const char* button : {"objMenuGUI", "objMenu", "objControl"}) {
+    FrameGame game;
+    game.open();
+    game.g.run(std::string("create ") + button + " 855 45\nframes 1");
+    auto* b = game.g.engine().first<objBotonPausa>();
+    ASSERT_NE(b, nullptr);
+    game.g.run("key 32\nframes 2");
+    EXPECT_TRUE(b->paused()) << button;
+    game.g.run("key 32\nframes 2");
+    EXPECT_FALSE(b->paused()) << button;
+  }
+}
+
 TEST_F(PauseMenu, ResumingWakesAlsoWhatTheLevelHadFrozenItself) {
   for (const char* button : {"objMenuGUI", "objMenu", "objControl"}) {
     FrameGame game;

@@ -7,7 +7,7 @@
 // notifications.txt they leave behind. A few command lines (option errors,
 // a script on standard input) are checked the same way.
 //
-//   tests/web/parity/run.js [--quick] [--browser chromium,firefox] [--jobs N]
+//   tests/web/parity/run.js [--quick] [--browser chromium,firefox,webkit] [--jobs N]
 //                           [--native PATH] [--build DIR] [NAME ...]
 
 'use strict';

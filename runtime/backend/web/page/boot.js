@@ -45,6 +45,7 @@ function start() {
     performance.mark('nevoria:first-frame');
     progress();
     loadingDone();
+    images.sharpen();
     if (!automation) setTimeout(() => sound.prepare(), 0);
     // Only now the offline copy and the rest of the art: nothing competes
     // with the first frame for the network.
@@ -96,7 +97,10 @@ function start() {
   }
   images.prepare(document.getElementById('nevoria-first-art'));
 
-  const startFiles = fetchOk(START_FILES).then((r) => r.json()).then((bundle) => { progress(); return Object.entries(bundle); });
+  // The start files are in the page itself where make web put them there.
+  const inline = document.getElementById('nevoria-start');
+  const startFiles = (inline ? Promise.resolve().then(() => JSON.parse(inline.textContent)) :
+    fetchOk(START_FILES).then((r) => r.json())).then((bundle) => { progress(); return Object.entries(bundle); });
   const fontsReady = startFiles.then((files) => fonts.loadTable(new Map(files).get('fonts')));
 
   // The module emscripten's glue (nevoria.js, next in the page) fills in.

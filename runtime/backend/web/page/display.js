@@ -6,9 +6,33 @@ import { makeDrawer } from './drawer.js';
 import { STAND_IN, STAND_IN_FILE, newCanvas, query } from './env.js';
 import { makeRasterMaker } from './raster.js';
 
+// A 2D OffscreenCanvas (Safari before 16.4 has none, nor some workers).
+function offscreen2d() {
+  try {
+    return typeof OffscreenCanvas === 'function' && !!new OffscreenCanvas(1, 1).getContext('2d');
+  } catch {
+    return false;
+  }
+}
+
+// Whether the browser starts a worker from a module (it reads the `type`
+// it is given; one that cannot would start the file as a plain script and
+// fail on its imports, with the canvas already handed over).
+function moduleWorkers() {
+  let read = false;
+  const url = URL.createObjectURL(new Blob([''], { type: 'text/javascript' }));
+  try {
+    new Worker(url, { get type() { read = true; return 'module'; } }).terminate();
+  } catch {
+    read = false;
+  }
+  URL.revokeObjectURL(url);
+  return read;
+}
+
 function canHandOver(canvas) {
   return query.get('draw') !== 'page' && typeof canvas.transferControlToOffscreen === 'function' &&
-    typeof Worker === 'function' && typeof OffscreenCanvas === 'function';
+    typeof Worker === 'function' && offscreen2d() && moduleWorkers();
 }
 
 // The pictures (by number) and texts (by number) the page's own drawer
@@ -62,14 +86,18 @@ function workerDisplay(canvas, fonts, onPage) {
   fonts.onFace((family, url) => post({ type: 'font', family, url: new URL(url, location.href).href }));
   return Object.assign(display, {
     size: (width, height) => post({ type: 'size', width, height }),
-    ahead: (url, w, h) => post({ type: 'ahead', url, w, h }),
+    pack: (entries, blob) => {
+      post({ type: 'pack', entries });
+      blob.then((b) => post({ type: 'packData', blob: b }));
+    },
+    ahead: (url, w, h, draft) => post({ type: 'ahead', url, w, h, draft }),
     // Resolves to nothing when the worker keeps the picture, or to the
     // picture made on the page (words where the worker has no fonts).
-    make: async (id, url, w, h, words) => {
-      if (words && !await workerFonts) return onPage().make(url, w, h, words);
+    make: async (id, url, w, h, words, draft) => {
+      if (words && !await workerFonts) return onPage().make(url, w, h, words, draft);
       return new Promise((resolve, reject) => {
         asked.set(id, [() => resolve(null), reject]);
-        post({ type: 'make', id, url, w, h, words });
+        post({ type: 'make', id, url, w, h, words, draft });
       });
     },
     // A picture made on the page, or null when it is dropped.
@@ -98,8 +126,9 @@ function pageDisplay(canvas, onPage) {
       if (canvas.width !== w) canvas.width = w;
       if (canvas.height !== h) canvas.height = h;
     },
-    ahead: (url, w, h) => onPage().ahead(url, w, h),
-    make: (id, url, w, h, words) => onPage().make(url, w, h, words),
+    pack: () => onPage(),
+    ahead: (url, w, h, draft) => onPage().ahead(url, w, h, draft),
+    make: (id, url, w, h, words, draft) => onPage().make(url, w, h, words, draft),
     picture: () => {},
     dropText: () => {},
     present: draw,
@@ -111,7 +140,29 @@ function pageDisplay(canvas, onPage) {
 export function makeDisplay(canvas, fonts) {
   // Pictures made on the page: without a worker, or words where the worker
   // has no fonts.
-  let pageMaker = null;
-  const onPage = () => (pageMaker ||= makeRasterMaker(location.href, fonts.drawable, newCanvas));
-  return (canHandOver(canvas) && workerDisplay(canvas, fonts, onPage)) || pageDisplay(canvas, onPage);
+  // The first frame's drafts reach the page's maker too: [entries, blob].
+  let pageMaker = null, drafts = null;
+  const onPage = () => {
+    if (!pageMaker) {
+      pageMaker = makeRasterMaker(location.href, fonts.drawable, newCanvas);
+      if (drafts) {
+        pageMaker.pack(drafts[0]);
+        drafts[1].then((b) => pageMaker.packData(b));
+      }
+    }
+    return pageMaker;
+  };
+  const display = (canHandOver(canvas) && workerDisplay(canvas, fonts, onPage)) || pageDisplay(canvas, onPage);
+  const pack = display.pack;
+  // The drafts' places in the pack and a promise of its bytes (a Blob, or
+  // null when it does not come).
+  display.pack = (entries, blob) => {
+    drafts = [entries, blob];
+    if (pageMaker) {
+      pageMaker.pack(entries);
+      blob.then((b) => pageMaker.packData(b));
+    }
+    pack(entries, blob);
+  };
+  return display;
 }

@@ -18,6 +18,8 @@ export function installFace({ program, display, images, sound, input }) {
     canvas: () => ({ width: input.size()[0], height: input.size()[1], worker: display.worker }),
     // The sounds the browser is playing now, by name.
     sounding: () => sound.sounding(),
+    // The bytes of decoded sound the page holds.
+    decodedAudio: () => sound.decodedBytes(),
     // Whether the rest of the art and the sounds have been fetched.
     prefetched: false,
   };

@@ -25,6 +25,9 @@ export function makeImages(display, texts, fonts, canvas) {
   const asked = new Set(); // pictures asked for and not dropped
   const svgs = new Map(); // url -> decoded image promise
   const made = new Map(); // "url wxh" -> the art drawn at that size, made ahead
+  const drafts = new Set(); // copies with a draft for the first frame
+  const drafted = new Map(); // picture -> what it was made from its draft with
+  let sharp = false; // the first frame is up: no more drafts
   let waiting = 0;
 
   function svg(url) {
@@ -60,15 +63,32 @@ export function makeImages(display, texts, fonts, canvas) {
     failed: [],
     // The title's art, listed by the build with the scale it is drawn at:
     // decoded and drawn at its size while the program compiles.
+    // Pictures with a draft (entries naming their copy, offset and length in
+    // images/first.pack) are made from it; the sharp copies follow the first
+    // frame.
     prepare(list) {
       if (!list) return;
       const [w, h] = devicePixels(canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio);
       const view = fit(w, h).scale;
-      for (const [url, width, height, scale] of JSON.parse(list.textContent)) {
+      const entries = JSON.parse(list.textContent);
+      const packed = entries.filter((e) => e.length > 4).map(([, , , , copy, offset, bytes]) => [copy, offset, bytes]);
+      if (packed.length > 0) {
+        for (const [copy] of packed) drafts.add(copy);
+        // The head's first script asked for the pack as the page began.
+        const pack = self.nevoriaDrafts || fetch('images/first.pack');
+        display.pack(packed, pack.then((r) => {
+          if (!r?.ok) throw new Error('images/first.pack: ' + (r ? r.status + ' ' + r.statusText : 'no answer'));
+          return r.blob();
+        }).catch((e) => {
+          console.warn('nevoria: the first frame\'s drafts did not come (' + e.message + '); the sharp copies stand in');
+          return null;
+        }));
+      }
+      for (const [url, width, height, scale] of entries) {
         const [pw, ph] = bucketSize(width, height, view * scale);
         const raster = rasterOf(url, view * scale);
         if (raster) {
-          display.ahead(raster, pw, ph);
+          display.ahead(raster, pw, ph, drafts.has(raster));
           continue;
         }
         const key = url + ' ' + pw + 'x' + ph;
@@ -89,9 +109,12 @@ export function makeImages(display, texts, fonts, canvas) {
       asked.add(id);
       const raster = rasterOf(url, scale);
       const fromSvg = () => build(url, w, h, words);
-      const fromCopy = (copy) => display.make(id, copy, w, h, words);
+      const fromCopy = (copy, draft = false) => display.make(id, copy, w, h, words, draft);
       let picture;
-      if (raster) {
+      if (raster && !sharp && drafts.has(raster)) {
+        drafted.set(id, [url, w, h, scale, words]);
+        picture = fromCopy(raster, true).catch(fromSvg);
+      } else if (raster) {
         picture = fromCopy(raster).catch(fromSvg);
       } else if (copyOf(url)) {
         // Without the network an SVG never fetched still has its copy.
@@ -118,8 +141,18 @@ export function makeImages(display, texts, fonts, canvas) {
       bitmaps.get(id)?.close?.();
       bitmaps.set(id, bitmap);
     },
+    // After the first frame: each picture still drawn from its draft is made
+    // again from its sharp copy, which takes its place once made.
+    sharpen() {
+      sharp = true;
+      for (const [id, [url, w, h, scale, words]] of drafted) {
+        if (asked.has(id)) images.make(id, url, w, h, scale, words);
+      }
+      drafted.clear();
+    },
     drop(id) {
       asked.delete(id);
+      drafted.delete(id);
       bitmaps.get(id)?.close?.();
       bitmaps.delete(id);
       if (display.worker) display.picture(id, null);

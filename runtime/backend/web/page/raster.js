@@ -7,15 +7,41 @@ import { composeWords, finished } from './words.js';
 // The files later scenes need are fetched this many at a time.
 const PREFETCH_LANES = 4;
 
+// The file decoded at w × h where the browser scales while decoding; one
+// that takes no options (older Safari) decodes it at its own size.
+async function decode(blob, w, h) {
+  try {
+    return await createImageBitmap(blob, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' });
+  } catch (e) {
+    if (!(e instanceof TypeError)) throw e;
+    return createImageBitmap(blob);
+  }
+}
+
 // `base` resolves the copies' names, `ready(family)` settles once a font
 // can be drawn, `newCanvas(w, h)` gives a canvas to draw on.
 export function makeRasterMaker(base, ready, newCanvas) {
   const ahead = new Map(); // "url wxh" -> a picture made before it was asked for
-  async function scaled(url, w, h) {
+  // The first frame's drafts: copy name -> [offset, length] in the pack,
+  // whose bytes come once the page has them (null: they never will).
+  const drafts = new Map();
+  let packed = null, havePack = null;
+  const draftOf = (url) => (drafts.has(url) ? url + ' draft' : url);
+  async function fetched(url) {
+    if (url.endsWith(' draft')) {
+      const copy = url.slice(0, -6);
+      const pack = await packed;
+      const [offset, bytes] = drafts.get(copy);
+      if (pack) return pack.slice(offset, offset + bytes, 'image/webp');
+      url = copy; // no pack: the sharp copy itself
+    }
     const r = await fetch(new URL(url, base));
     if (!r.ok) throw new Error(url + ': ' + r.status + ' ' + r.statusText);
-    const blob = await r.blob();
-    const bitmap = await createImageBitmap(blob, { resizeWidth: w, resizeHeight: h, resizeQuality: 'high' });
+    return r.blob();
+  }
+  async function scaled(url, w, h) {
+    const blob = await fetched(url);
+    const bitmap = await decode(blob, w, h);
     if (bitmap.width === w && bitmap.height === h) return bitmap;
     // A browser that does not scale while decoding: scaled here.
     const c = newCanvas(w, h);
@@ -26,7 +52,18 @@ export function makeRasterMaker(base, ready, newCanvas) {
     return finished(c);
   }
   return {
-    ahead(url, w, h) {
+    // The drafts' places in the pack (before any picture is asked for),
+    // then the pack itself (a Blob, or null when it did not come).
+    pack(entries) {
+      for (const [copy, offset, bytes] of entries) drafts.set(copy, [offset, bytes]);
+      packed = new Promise((resolve) => { havePack = resolve; });
+    },
+    packData(blob) {
+      havePack?.(blob);
+    },
+    // `draft`: the picture may come from its draft in the pack.
+    ahead(url, w, h, draft = false) {
+      if (draft) url = draftOf(url);
       const key = url + ' ' + w + 'x' + h;
       if (!ahead.has(key)) {
         const made = scaled(url, w, h);
@@ -34,7 +71,8 @@ export function makeRasterMaker(base, ready, newCanvas) {
         ahead.set(key, made);
       }
     },
-    async make(url, w, h, words) {
+    async make(url, w, h, words, draft = false) {
+      if (draft) url = draftOf(url);
       const key = url + ' ' + w + 'x' + h;
       const made = ahead.get(key) || scaled(url, w, h);
       ahead.delete(key);

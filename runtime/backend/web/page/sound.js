@@ -1,6 +1,15 @@
 // The game's sounds, heard once the first touch or key unlocks them. The
 // program's headless timeline says what plays; this plays the files.
+// Decoded sound is big (a second of stereo is some 380 KB): the short
+// sounds are kept once decoded, the music (longer than LONG_SECONDS) only
+// while something plays it, so a play through every scene keeps what the
+// present scene plays and the short sounds.
 import { FRAMES_PER_SECOND, fetchOk } from './env.js';
+
+export const LONG_SECONDS = 8;
+
+// The bytes a decoded buffer holds (32-bit samples, each channel).
+export const decodedBytes = (buffer) => buffer.length * buffer.numberOfChannels * 4;
 
 // The sound files this browser plays: Ogg where it can, else the MP3 copies.
 export function soundExtension(canPlayType) {
@@ -23,6 +32,7 @@ export function makeSound() {
     unlocked: false,
     ext: soundExtension(probe.canPlayType?.bind(probe)),
     buffers: new Map(), // name -> decoded buffer promise
+    decoded: new Map(), // name -> its decoded buffer, once decoded
     voices: new Map(), // name -> { loop, start, tick, source }
     tick: 0,
     paused: false,
@@ -63,14 +73,34 @@ export function makeSound() {
     load(name) {
       if (!this.buffers.has(name)) {
         const url = 'sounds/' + name + '.' + this.ext;
-        this.buffers.set(name, fetchOk(url).then((r) => r.arrayBuffer())
+        const loading = fetchOk(url).then((r) => r.arrayBuffer())
           .then((data) => new Promise((ok, fail) => this.context.decodeAudioData(data, ok, fail)))
+          .then((buffer) => {
+            if (this.buffers.get(name) === loading) this.decoded.set(name, buffer);
+            // Music stopped while it was decoding is let go at once.
+            if (!this.voices.has(name)) this.release(name);
+            return buffer;
+          })
           .catch((e) => {
             console.warn('nevoria: sound ' + name + ' does not play (' + (e && e.message ? e.message : e) + ')');
             return null;
-          }));
+          });
+        this.buffers.set(name, loading);
       }
       return this.buffers.get(name);
+    },
+    // A long sound nothing plays is dropped (decoded again when asked for).
+    release(name) {
+      const buffer = this.decoded.get(name);
+      if (!buffer || buffer.duration <= LONG_SECONDS || this.voices.has(name)) return;
+      this.decoded.delete(name);
+      this.buffers.delete(name);
+    },
+    // The bytes of decoded sound held now.
+    decodedBytes() {
+      let bytes = 0;
+      for (const buffer of this.decoded.values()) bytes += decodedBytes(buffer);
+      return bytes;
     },
     begin(name, v) {
       this.load(name).then((buffer) => {
@@ -86,19 +116,22 @@ export function makeSound() {
       });
     },
     play(name, loop, start, tick) {
-      this.stop(name);
+      this.stop(name, true);
       const v = { loop, start, tick, source: null };
       this.voices.set(name, v);
       if (this.unlocked) this.begin(name, v);
       else if (this.context) this.load(name);
     },
-    stop(name) {
+    // `again`: it is played anew at once, so its sound is kept.
+    stop(name, again = false) {
       const v = this.voices.get(name);
       if (!v) return;
       this.voices.delete(name);
       if (v.source) {
         try { v.source.stop(); } catch { /* already over */ }
+        v.source.disconnect();
       }
+      if (!again) this.release(name);
     },
     pause(paused) {
       this.paused = paused;

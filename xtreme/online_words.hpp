@@ -1,0 +1,27 @@
+#pragma once
+// Every text of the Xtreme run's online side (posting a score, the
+// leaderboard, watching a run), the Spanish beside the English.
+
+namespace nevoria::xtreme {
+
+struct Words {
+  const char* es;
+  const char* en;
+};
+
+inline constexpr Words kPost{"Publicar puntaje", "Post your score"};
+inline constexpr Words kSending{"Enviando...", "Sending..."};
+inline constexpr Words kRank{"Puesto ", "Rank "};
+inline constexpr Words kNotProved{"La repeticion no da ese puntaje", "The replay does not give that score"};
+inline constexpr Words kOffline{"Sin conexion. Prueba mas tarde", "No connection. Try again later"};
+inline constexpr Words kLeaderboard{"Marcador", "Leaderboard"};
+inline constexpr Words kBoardTitle{"Los mejores trineos", "Top sleighs"};
+inline constexpr Words kYourRank{"Tu puesto: ", "Your rank: "};
+inline constexpr Words kLoading{"Cargando...", "Loading..."};
+inline constexpr Words kNoScores{"Aun no hay puntajes", "No scores yet"};
+inline constexpr Words kWatch{"Ver", "Watch"};
+inline constexpr Words kReplay{"Repeticion", "Replay"};
+/// A board name for the player: this and the first digits of the account.
+inline constexpr Words kPlayerName{"Duende ", "Elf "};
+
+}  // namespace nevoria::xtreme
