@@ -86,6 +86,20 @@ export function makePush({ storage, tell, base = serviceBase(), nav = globalThis
   }
   win.addEventListener?.('online', () => { if (unsent) send(); });
 
+  // A short fingerprint of the account (never the token itself) tells
+  // whether the subscription was registered under the account of now.
+  async function fingerprint(token) {
+    const digest = await crypto.subtle.digest('SHA-256', new TextEncoder().encode(token));
+    return [...new Uint8Array(digest).slice(0, 8)].map((b) => b.toString(16).padStart(2, '0')).join('');
+  }
+
+  async function register(subscription) {
+    const r = await fetch(base + '/v1/push/subscribe',
+      { method: 'POST', headers: headers(), body: JSON.stringify({ subscription: subscription.toJSON() }) });
+    if (r.status !== 201) throw new Error('the service did not take the subscription: ' + r.status);
+    remember({ endpoint: subscription.endpoint, account: await fingerprint(account) });
+  }
+
   async function subscribe(asked) {
     const permission = await asked;
     if (permission !== 'granted') { state = permission === 'denied' ? 'refused' : 'off'; return; }
@@ -93,12 +107,39 @@ export function makePush({ storage, tell, base = serviceBase(), nav = globalThis
     const key = await (await fetch(base + '/v1/push/key')).json();
     const subscription = await registration.pushManager.subscribe({ userVisibleOnly: true,
       applicationServerKey: keyBytes(key.key) });
-    const r = await fetch(base + '/v1/push/subscribe',
-      { method: 'POST', headers: headers(), body: JSON.stringify({ subscription: subscription.toJSON() }) });
-    if (r.status !== 201) throw new Error('the service did not take the subscription: ' + r.status);
-    remember({ endpoint: subscription.endpoint });
+    await register(subscription);
     state = 'on';
     send();
+  }
+
+  // Another account on this device (a code from another phone claimed): the
+  // subscription moves to it.
+  async function follow() {
+    if (state !== 'on' || !account) return;
+    const mine = remembered();
+    if (mine?.account === await fingerprint(account)) return;
+    try {
+      const subscription = await (await nav.serviceWorker.ready).pushManager.getSubscription();
+      if (subscription) await register(subscription);
+    } catch (e) {
+      console.warn('nevoria: the reminders stay with the earlier account for now: ' + e);
+    }
+  }
+
+  // The permission is asked from the player's own gesture: at once while
+  // the tap still counts as one, else as the finger lifts (a touch counts
+  // only then, and some browsers ask only from within it).
+  function withGesture(ask) {
+    const activation = nav?.userActivation;
+    if (activation?.isActive) return Promise.resolve(ask());
+    return new Promise((resolve) => {
+      const kinds = ['pointerup', 'touchend', 'click', 'keyup'];
+      const go = () => {
+        for (const k of kinds) win.removeEventListener(k, go, true);
+        resolve(ask());
+      };
+      for (const k of kinds) win.addEventListener(k, go, true);
+    });
   }
 
   const push = {
@@ -110,9 +151,9 @@ export function makePush({ storage, tell, base = serviceBase(), nav = globalThis
       if (state === 'unavailable' || state === 'asking') return;
       account = token || account;
       state = 'asking';
-      let asked;
-      try { asked = win.Notification.requestPermission(); } catch (e) { asked = Promise.reject(e); }
-      return subscribe(Promise.resolve(asked)).catch((e) => {
+      const asked = win.Notification.permission === 'granted' ? Promise.resolve('granted') :
+        withGesture(() => win.Notification.requestPermission());
+      return subscribe(asked).catch((e) => {
         console.warn('nevoria: reminders stay on this device: ' + e);
         state = win.Notification.permission === 'denied' ? 'refused' : 'off';
       });
@@ -130,7 +171,7 @@ export function makePush({ storage, tell, base = serviceBase(), nav = globalThis
     },
     setAccount(token) {
       account = token;
-      send();
+      follow().then(send);
     },
     // The pending list changed (a start-up pass): it goes to the service.
     pending(text) {
@@ -157,7 +198,7 @@ export function makePush({ storage, tell, base = serviceBase(), nav = globalThis
         if (subscription && mine && mine.endpoint === subscription.endpoint &&
             win.Notification.permission === 'granted' && state === 'off') {
           state = 'on';
-          send();
+          follow().then(send);
         }
       } catch { /* stays off */ }
     },
