@@ -17,7 +17,10 @@ PACKAGES := build-essential cmake pkg-config \
 .PHONY: run test deps build build-asan build-fuzz fuzz fuzz-check web-check lint-web test-page web serve-web test-web web-parity \
   web-parity-quick web-bench bench gallery install clean format serve-online service-bench
 
-run: deps build
+# Builds only the program it starts (not the tests).
+run: deps
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release > /dev/null
+	cmake --build build -j $(JOBS) --target nevoria
 	./build/nevoria
 
 test: deps build build-asan
@@ -153,9 +156,12 @@ bench: build
 	./build/nevoria --bench stress --instances 400 --frames 3000
 	@if [ -x build/nevoria_bench ]; then ./build/nevoria_bench --benchmark_filter=Ini; fi
 
-# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/.
+# docs/gallery/: a picture of every scene, from the scripts in docs/gallery/scripts/;
+# docs/phone/: the same on a phone held sideways, in Spanish and in English.
 gallery: deps build
 	tools/gallery.sh
+	tools/gallery.sh --phone --lang es --out docs/phone/es
+	tools/gallery.sh --phone --lang en --out docs/phone/en
 
 install: build
 	install -Dm755 build/nevoria $(DESTDIR)$(PREFIX)/bin/nevoria

@@ -34,6 +34,8 @@ class Nevoria : public rt::App {
   void atProgramStart(std::function<void(rt::Engine&)> step) { startSteps_.push_back(std::move(step)); }
   void onProgramStart(rt::Engine& engine) override;
   void onFrameStart(rt::InputFrame& input) override;
+  /// Another tab saved: its changes are taken into the game state.
+  void onStoreChanged(rt::Engine& /*engine*/) override { save_.refresh(); }
   void describeState(rt::FieldSink& sink) const override { state_.describe(sink); }
   bool setStateField(const std::string& field, const std::string& value) override {
     return state_.set(field, value);

@@ -233,7 +233,8 @@ void SaveFile::session(const std::function<void(rt::IniFile&)>& steps) {
 }
 
 void SaveFile::remember(rt::IniFile& file, rt::IniDocument found) {
-  if (file.close()) {
+  // A held store (a replay being watched) writes nothing: the file is as found.
+  if (file.close() && !engine_.store().held()) {
     seen_ = file.document();
   } else {
     seen_ = std::move(found);

@@ -22,6 +22,9 @@ class App {
   /// input the frame is about to take; may replace it (a recorded run
   /// being watched plays its own input).
   virtual void onFrameStart(InputFrame& /*input*/) {}
+  /// Runs before a frame when another copy of the program (a second tab)
+  /// changed the files of the store since the last frame.
+  virtual void onStoreChanged(Engine& /*engine*/) {}
   /// Describes the game-wide state, field by field (`dump state`).
   virtual void describeState(FieldSink& /*sink*/) const {}
   /// Sets one game-wide field in memory (`state FIELD VALUE`); false when

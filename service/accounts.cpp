@@ -1,5 +1,6 @@
 #include "service/accounts.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "service/crypto.hpp"
@@ -9,17 +10,15 @@ namespace nevoria::service {
 namespace {
 
 bool tokenShaped(std::string_view token) {
-  if (token.size() != Accounts::kTokenBytes * 2) return false;
-  for (char c : token) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
+  return token.size() == Accounts::kTokenBytes * 2 && std::all_of(token.begin(), token.end(), [](char c) {
+           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+         });
 }
 
 }  // namespace
 
 std::string Accounts::addToken(const std::string& player, std::int64_t nowMs) {
-  const std::string token = randomHex(kTokenBytes);
+  std::string token = randomHex(kTokenBytes);
   db_.write("INSERT INTO tokens (hash, player, created) VALUES ($1, $2, $3)",
             {sha256Hex(token), player, nowMs});
   return token;

@@ -1,9 +1,9 @@
 #include "service/http_service.hpp"
 
-#include <stdlib.h>
 #include <sys/socket.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -11,12 +11,6 @@
 
 namespace nevoria::service {
 namespace {
-
-std::filesystem::path makeScratch() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "nevoria-service-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch folder");
-  return pattern;
-}
 
 int replayWorkers(int asked) {
   if (asked > 0) return asked;
@@ -29,9 +23,10 @@ HttpService::HttpService(ServiceOptions options, std::unique_ptr<Database> db)
     : options_(std::move(options)), db_(std::move(db)), accounts_(*db_) {
   db_->migrate(builtInMigrations());
   limits_.setUnlimited(options_.unlimited);
-  scratch_ = makeScratch();
   assets_ = std::make_unique<ReplayAssets>(options_.assetDir);
-  replays_ = std::make_unique<ReplayPool>(*assets_, scratch_, replayWorkers(options_.replayWorkers));
+  scratch_ = db_->kind() == "sqlite" ? std::make_unique<ScratchFolder>("replays", options_.dataDir)
+                                     : std::make_unique<ScratchFolder>("nevoria-service");
+  replays_ = std::make_unique<ReplayPool>(*assets_, scratch_->path(), replayWorkers(options_.replayWorkers));
   setUpServer();
   addRoutes(*this);
 }
@@ -39,8 +34,6 @@ HttpService::HttpService(ServiceOptions options, std::unique_ptr<Database> db)
 HttpService::~HttpService() {
   server_.stop();
   replays_.reset();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch_, ignored);
 }
 
 void HttpService::setUpServer() {

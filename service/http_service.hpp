@@ -19,6 +19,7 @@
 #include "service/push/push_options.hpp"
 #include "service/rate_limiter.hpp"
 #include "service/replay_pool.hpp"
+#include "service/scratch_folder.hpp"
 
 namespace nevoria::service {
 
@@ -34,7 +35,7 @@ struct ServiceOptions {
   bool unlimited = false;   // no rate limits (load tests on the loopback only)
   bool trustProxy = false;  // the client's address from X-Forwarded-For's last entry
   bool accessLog = true;
-  push::PushOptions push;   // --push-allow, --push-subject, --push-interval
+  push::PushOptions push;  // --push-allow, --push-subject, --push-interval
 };
 
 class HttpService {
@@ -95,7 +96,9 @@ class HttpService {
   std::unique_ptr<Database> db_;
   Accounts accounts_;
   RateLimiter limits_;
-  std::filesystem::path scratch_;
+  // Replays' data folders: in the data folder with SQLite (a killed
+  // service's leftovers go with it), else in the temporary folder.
+  std::unique_ptr<ScratchFolder> scratch_;
   std::unique_ptr<ReplayAssets> assets_;
   std::unique_ptr<ReplayPool> replays_;
   httplib::Server server_;

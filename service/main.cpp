@@ -19,8 +19,8 @@ using nevoria::service::ServiceOptions;
 
 nevoria::service::HttpService* running = nullptr;
 
-void stopOnSignal(int) {
-  if (running) running->stop();
+void stopOnSignal(int /*signal*/) {
+  if (running != nullptr) running->stop();
 }
 
 bool wholeNumber(const std::string& s, int lo, int hi, int& out) {
@@ -36,58 +36,59 @@ constexpr const char* kUsage =
     "                       [--push-interval SECONDS]\n"
     "       nevoria-service send-due --data DIR [--db postgresql://...] [--push-allow PREFIX] --now TIME\n";
 
+/// Sets the option `name` that takes `value`: "" when it did, else why not.
+std::string setValue(const std::string& name, const std::string& value, ServiceOptions& o) {
+  if (name == "--host") {
+    o.host = value;
+  } else if (name == "--port") {
+    if (!wholeNumber(value, 0, 65535, o.port)) return "--port: a number from 0 to 65535";
+  } else if (name == "--data") {
+    o.dataDir = value;
+  } else if (name == "--db") {
+    if (value.rfind("postgresql://", 0) != 0 && value.rfind("postgres://", 0) != 0)
+      return "--db: a postgresql:// URL";
+    o.dbUrl = value;
+  } else if (name == "--static") {
+    o.staticDir = value;
+  } else if (name == "--assets") {
+    o.assetDir = value;
+  } else if (name == "--push-allow") {
+    o.push.allowedPrefixes.push_back(value);
+  } else if (name == "--push-subject") {
+    o.push.subject = value;
+  } else if (name == "--push-interval") {
+    if (!wholeNumber(value, 0, 86400, o.push.intervalSeconds)) return "--push-interval: 0 to 86400 seconds";
+  } else if (name == "--replay-workers") {
+    if (!wholeNumber(value, 1, 1024, o.replayWorkers)) return "--replay-workers: a number from 1";
+  } else {
+    return "unknown option " + name;
+  }
+  return "";
+}
+
 /// Reads the command line into `o`; false (with the reason printed) when it does not read.
 bool readOptions(const std::vector<std::string>& args, ServiceOptions& o) {
+  auto fail = [](const std::string& why) {
+    std::cerr << "nevoria-service: " << why << '\n' << kUsage;
+    return false;
+  };
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
-    const bool hasValue = i + 1 < args.size();
-    const std::string value = hasValue ? args[i + 1] : "";
-    auto fail = [&](const std::string& why) {
-      std::cerr << "nevoria-service: " << why << '\n' << kUsage;
-      return false;
-    };
     if (a == "--trust-proxy") {
       o.trustProxy = true;
     } else if (a == "--unlimited") {
       o.unlimited = true;
     } else if (a == "--quiet") {
       o.accessLog = false;
-    } else if (!hasValue) {
+    } else if (i + 1 == args.size()) {
       return fail(a == "--help" ? "" : "unknown option or missing value: " + a);
-    } else if (a == "--host") {
-      o.host = value, ++i;
-    } else if (a == "--port") {
-      if (!wholeNumber(value, 0, 65535, o.port)) return fail("--port: a number from 0 to 65535");
-      ++i;
-    } else if (a == "--data") {
-      o.dataDir = value, ++i;
-    } else if (a == "--db") {
-      if (value.rfind("postgresql://", 0) != 0 && value.rfind("postgres://", 0) != 0)
-        return fail("--db: a postgresql:// URL");
-      o.dbUrl = value, ++i;
-    } else if (a == "--static") {
-      o.staticDir = value, ++i;
-    } else if (a == "--assets") {
-      o.assetDir = value, ++i;
-    } else if (a == "--push-allow") {
-      o.push.allowedPrefixes.push_back(value), ++i;
-    } else if (a == "--push-subject") {
-      o.push.subject = value, ++i;
-    } else if (a == "--push-interval") {
-      if (!wholeNumber(value, 0, 86400, o.push.intervalSeconds))
-        return fail("--push-interval: 0 to 86400 seconds");
-      ++i;
-    } else if (a == "--replay-workers") {
-      if (!wholeNumber(value, 1, 1024, o.replayWorkers)) return fail("--replay-workers: a number from 1");
-      ++i;
-    } else {
-      return fail("unknown option " + a);
+    } else if (const std::string why = setValue(a, args[++i], o); !why.empty()) {
+      return fail(why);
     }
   }
   // No limits only where nobody else can reach it.
   if (o.unlimited && o.host != "127.0.0.1" && o.host != "::1" && o.host != "localhost") {
-    std::cerr << "nevoria-service: --unlimited only with --host 127.0.0.1\n";
-    return false;
+    return fail("--unlimited only with --host 127.0.0.1");
   }
   return true;
 }

@@ -24,13 +24,13 @@ class PostgresDatabase::Connection {
   Connection(const Connection&) = delete;
   Connection& operator=(const Connection&) = delete;
   ~Connection() {
-    if (conn_) PQfinish(conn_);
+    if (conn_ != nullptr) PQfinish(conn_);
   }
 
   /// Runs `sql` with `params`, once more on a fresh connection if this one was lost.
   Rows run(std::string_view sql, const std::vector<Value>& params) {
     for (int attempt = 0;; ++attempt) {
-      if (!conn_ || PQstatus(conn_) != CONNECTION_OK) reconnect();
+      if (conn_ == nullptr || PQstatus(conn_) != CONNECTION_OK) reconnect();
       PGresult* result = send(sql, params);
       const ExecStatusType status = PQresultStatus(result);
       if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return collect(result);
@@ -45,7 +45,7 @@ class PostgresDatabase::Connection {
   }
 
   void exec(const std::string& sql) {
-    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) reconnect();
+    if (conn_ == nullptr || PQstatus(conn_) != CONNECTION_OK) reconnect();
     PGresult* result = PQexec(conn_, sql.c_str());
     const ExecStatusType status = PQresultStatus(result);
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
@@ -70,7 +70,7 @@ class PostgresDatabase::Connection {
   }
 
   void reconnect() {
-    if (conn_) PQfinish(conn_);
+    if (conn_ != nullptr) PQfinish(conn_);
     connect();
     if (PQstatus(conn_) != CONNECTION_OK) {
       throw DatabaseUnavailable(std::string("postgresql: ") + PQerrorMessage(conn_));
@@ -105,7 +105,7 @@ class PostgresDatabase::Connection {
     for (int r = 0; r < rows; ++r) {
       auto& row = out.rows.emplace_back();
       for (int c = 0; c < columns; ++c) {
-        if (PQgetisnull(result, r, c)) {
+        if (PQgetisnull(result, r, c) == 1) {
           row.emplace_back();
         } else {
           row.emplace_back(
@@ -114,7 +114,7 @@ class PostgresDatabase::Connection {
       }
     }
     const char* changed = PQcmdTuples(result);
-    out.changed = (changed && *changed) ? std::stoll(changed) : 0;
+    out.changed = (changed != nullptr && *changed != '\0') ? std::stoll(changed) : 0;
     PQclear(result);
     return out;
   }

@@ -1,13 +1,12 @@
 #include "service/replay_check.hpp"
 
-#include <stdlib.h>
-#include <time.h>
-
 #include <cmath>
+#include <ctime>
 #include <sstream>
 
 #include "game/compose.hpp"
 #include "runtime/backend/headless/script.hpp"
+#include "service/scratch_folder.hpp"
 #include "xtreme/obj_puntaje_final.hpp"
 
 namespace nevoria::service {
@@ -22,26 +21,6 @@ double threadSeconds() {
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-/// A folder of its own for one replay, removed with what the game wrote.
-class ReplayFolder {
- public:
-  explicit ReplayFolder(const std::filesystem::path& under) {
-    std::string pattern = (under / "replay-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a replay folder");
-    path_ = pattern;
-  }
-  ReplayFolder(const ReplayFolder&) = delete;
-  ReplayFolder& operator=(const ReplayFolder&) = delete;
-  ~ReplayFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
 }  // namespace
 
 ReplayAssets::ReplayAssets(const std::filesystem::path& assetDir) {
@@ -51,7 +30,7 @@ ReplayAssets::ReplayAssets(const std::filesystem::path& assetDir) {
 
 Verdict replayRun(const RunScript& run, const ReplayAssets& assets, const std::filesystem::path& scratch,
                   const ReplayCaps& caps) {
-  ReplayFolder folder(scratch);
+  const ScratchFolder folder("replay", scratch);
   rt::HeadlessHost host(nevoria::makeNevoria, folder.path(), assets.manifest, false);
   host.audio = assets.audio;
   std::ostringstream out;

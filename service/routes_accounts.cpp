@@ -17,7 +17,7 @@ constexpr const char* kFailedClaims = "claim-failures";
 
 /// 2027-01-03T13:50:00Z
 std::string utcText(std::int64_t ms) {
-  const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+  const auto seconds = static_cast<std::time_t>(ms / 1000);
   std::tm t{};
   gmtime_r(&seconds, &t);
   char text[32];

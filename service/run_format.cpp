@@ -1,5 +1,6 @@
 #include "service/run_format.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -12,9 +13,9 @@ constexpr std::size_t kLongestLanguage = 16;
 constexpr long long kLargestCount = 2147483647;
 
 bool wholeNumber(const std::string& s, long long lo, long long hi, long long& out) {
-  if (s.empty() || s.size() > 18) return false;
-  for (char c : s) {
-    if (c < '0' || c > '9') return false;
+  if (s.empty() || s.size() > 18 ||
+      !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return false;
   }
   std::from_chars(s.data(), s.data() + s.size(), out);
   return out >= lo && out <= hi;
@@ -29,57 +30,65 @@ bool languageCode(const std::string& s) {
   return true;
 }
 
-/// Why one line is outside the format ("" when it is inside); `state`
-/// carries what the lines before it set.
+/// Reads the lines one by one: why a line is outside the format ("" when
+/// it is inside), given what the lines before it set.
 struct Reader {
   bool started = false;
   bool seeded = false;
   bool languageSet = false;
   long long frames = 0;
 
-  std::string check(const std::vector<std::string>& w) {
+  using Words = std::vector<std::string>;
+
+  std::string seed(const Words& w) {
+    long long n = 0;
+    if (started || seeded) return "seed: only once, before start";
+    if (w.size() != 2 || !wholeNumber(w[1], 0, 1LL << 53, n)) return "seed: expected a whole number";
+    seeded = true;
+    return "";
+  }
+  std::string language(const Words& w) {
+    if (started || languageSet) return "language: only once, before start";
+    if (w.size() != 2 || !languageCode(w[1])) return "language: expected a language code";
+    languageSet = true;
+    return "";
+  }
+  static std::string clock(const Words& w) {
+    // The game's own reader checks the date or the step when the line runs.
+    if (w.size() != 3) return "clock: expected YYYY-MM-DD HH:MM:SS or +N d|h|m|s";
+    return "";
+  }
+  std::string start(const Words& w) {
+    if (started) return "start: only once";
+    if (w.size() != 2 || w[1] != RunScript::kScene)
+      return std::string("start: a run starts ") + RunScript::kScene;
+    started = true;
+    return "";
+  }
+  std::string frame(const Words& w) {
+    if (!started) return "frame: only after start";
+    rt::InputFrame input;
+    std::string error;
+    if (!rt::parseFrameEvents(w, 1, input, error)) return "frame: " + error;
+    ++frames;
+    return "";
+  }
+  std::string manyFrames(const Words& w) {
+    long long n = 0;
+    if (!started) return "frames: only after start";
+    if (w.size() != 2 || !wholeNumber(w[1], 1, kLargestCount, n)) return "frames: expected a count";
+    frames += n;
+    return "";
+  }
+
+  std::string check(const Words& w) {
     const std::string& cmd = w[0];
-    if (cmd == "seed") {
-      long long n = 0;
-      if (started || seeded) return "seed: only once, before start";
-      if (w.size() != 2 || !wholeNumber(w[1], 0, 1LL << 53, n)) return "seed: expected a whole number";
-      seeded = true;
-      return "";
-    }
-    if (cmd == "language") {
-      if (started || languageSet) return "language: only once, before start";
-      if (w.size() != 2 || !languageCode(w[1])) return "language: expected a language code";
-      languageSet = true;
-      return "";
-    }
-    if (cmd == "clock") {
-      const bool move = w.size() == 3 && !w[1].empty() && w[1][0] == '+';
-      const bool set = w.size() == 3 && !move;
-      if (!move && !set) return "clock: expected YYYY-MM-DD HH:MM:SS or +N d|h|m|s";
-      return "";
-    }
-    if (cmd == "start") {
-      if (started) return "start: only once";
-      if (w.size() != 2 || w[1] != RunScript::kScene)
-        return std::string("start: a run starts ") + RunScript::kScene;
-      started = true;
-      return "";
-    }
-    if (cmd == "frame") {
-      if (!started) return "frame: only after start";
-      rt::InputFrame input;
-      std::string error;
-      if (!rt::parseFrameEvents(w, 1, input, error)) return "frame: " + error;
-      ++frames;
-      return "";
-    }
-    if (cmd == "frames") {
-      long long n = 0;
-      if (!started) return "frames: only after start";
-      if (w.size() != 2 || !wholeNumber(w[1], 1, kLargestCount, n)) return "frames: expected a count";
-      frames += n;
-      return "";
-    }
+    if (cmd == "seed") return seed(w);
+    if (cmd == "language") return language(w);
+    if (cmd == "clock") return clock(w);
+    if (cmd == "start") return start(w);
+    if (cmd == "frame") return frame(w);
+    if (cmd == "frames") return manyFrames(w);
     return cmd + ": not a line of a run";
   }
 };

@@ -2,11 +2,11 @@
 
 #include <fcntl.h>
 #include <httplib.h>
-#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "service/throwaway_postgres.hpp"

@@ -13,7 +13,7 @@ class SqliteDatabase::Connection {
   Connection(const std::string& file, bool writer) {
     const int flags = writer ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(file.c_str(), &db_, flags | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
-      const std::string why = db_ ? sqlite3_errmsg(db_) : "out of memory";
+      const std::string why = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
       sqlite3_close(db_);
       db_ = nullptr;
       throw DatabaseUnavailable("cannot open " + file + ": " + why);
@@ -33,7 +33,7 @@ class SqliteDatabase::Connection {
     char* message = nullptr;
     const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {
-      const std::string why = message ? message : sqlite3_errstr(rc);
+      const std::string why = message != nullptr ? message : sqlite3_errstr(rc);
       sqlite3_free(message);
       fail(rc, why);
     }

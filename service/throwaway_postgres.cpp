@@ -4,16 +4,17 @@
 #include <libpq-fe.h>
 #include <netinet/in.h>
 #include <pwd.h>
-#include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "service/database.hpp"
+#include "service/scratch_folder.hpp"
 
 namespace nevoria::service {
 namespace {
@@ -57,12 +58,13 @@ ThrowawayPostgres::ThrowawayPostgres(std::string& error) {
     return;
   }
   bin_ = *bin;
-  std::string pattern = (fs::temp_directory_path() / "nevoria-pg-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) {
-    error = "cannot make a folder for the cluster";
+  try {
+    folder_ = std::make_unique<ScratchFolder>("nevoria-pg");
+  } catch (const std::exception& e) {
+    error = e.what();
     return;
   }
-  root_ = pattern;
+  root_ = folder_->path();
   if (::geteuid() == 0) {
     const passwd* user = ::getpwnam(kUnprivileged);
     if (user == nullptr || ::chown(root_.c_str(), user->pw_uid, user->pw_gid) != 0) {
@@ -82,8 +84,6 @@ ThrowawayPostgres::ThrowawayPostgres(std::string& error) {
 ThrowawayPostgres::~ThrowawayPostgres() {
   // Thrown away: no shutdown checkpoint to wait for.
   if (running_) run("pg_ctl", {"-D", (root_ / "data").string(), "-m", "immediate", "-w", "-t", "60", "stop"});
-  std::error_code ignored;
-  if (!root_.empty()) fs::remove_all(root_, ignored);
 }
 
 int ThrowawayPostgres::run(const std::string& program, const std::vector<std::string>& args) const {

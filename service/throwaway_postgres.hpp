@@ -6,11 +6,14 @@
 // `nobody`, which then owns its folder.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace nevoria::service {
+
+class ScratchFolder;
 
 /// A port of 127.0.0.1 that nothing listens on now.
 int freeLoopbackPort();
@@ -24,7 +27,7 @@ class ThrowawayPostgres {
 
   /// Makes and starts the cluster; `error` says why when it could not.
   explicit ThrowawayPostgres(std::string& error);
-  ~ThrowawayPostgres();
+  ~ThrowawayPostgres();  // stops the cluster and removes its folder
   ThrowawayPostgres(const ThrowawayPostgres&) = delete;
   ThrowawayPostgres& operator=(const ThrowawayPostgres&) = delete;
 
@@ -44,6 +47,7 @@ class ThrowawayPostgres {
   /// The end of what the programs wrote, for a message.
   [[nodiscard]] std::string logTail() const;
 
+  std::unique_ptr<ScratchFolder> folder_;  // removed after the cluster is stopped
   std::filesystem::path bin_;
   std::filesystem::path root_;
   int port_ = 0;

@@ -98,12 +98,20 @@ export function startServer({ root = 'build-web', port = 8080, host = '0.0.0.0',
       const headers = {
         'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
         'Vary': 'Accept-Encoding',
-        // The page and the worker are looked at anew; the rest comes with the build's version.
-        'Cache-Control': /\/(index\.html|sw\.js)$/.test(file) ? 'no-cache' : 'public, max-age=3600',
+        // The build's names carry no hash: every file is asked for anew (an
+        // unchanged one answers 304 by its ETag), so a page of a new build
+        // never runs with an older build's scripts from the HTTP cache.
+        'Cache-Control': 'no-cache',
       };
       let body = file;
       for (const [name, ext] of accepted(req.headers['accept-encoding'])) {
         if (await isFile(file + ext)) { body = file + ext; headers['Content-Encoding'] = name; break; }
+      }
+      const stat = await fs.stat(body);
+      headers['ETag'] = `"${stat.size.toString(36)}-${Math.round(stat.mtimeMs).toString(36)}-${headers['Content-Encoding'] || 'id'}"`;
+      if (req.headers['if-none-match'] === headers['ETag']) {
+        res.writeHead(304, { 'ETag': headers['ETag'], 'Cache-Control': headers['Cache-Control'], 'Vary': headers['Vary'] }).end();
+        return;
       }
       const data = await fs.readFile(body);
       headers['Content-Length'] = data.length;

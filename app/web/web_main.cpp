@@ -61,6 +61,16 @@ EMSCRIPTEN_KEEPALIVE void nv_visible(int visible) {
   if (rt::WebProgram* program = rt::liveProgram()) program->setVisible(visible != 0);
 }
 
+/// Another tab changed the page's storage (its `storage` event).
+EMSCRIPTEN_KEEPALIVE void nv_store_changed() {
+  if (rt::WebProgram* program = rt::liveProgram()) program->storeChanged();
+}
+
+/// A line of the page's own for the game's log (what the browser answered).
+EMSCRIPTEN_KEEPALIVE void nv_log(const char* line) {
+  if (rt::WebProgram* program = rt::liveProgram()) program->host().log->line(line);
+}
+
 EMSCRIPTEN_KEEPALIVE void nv_resize(int width, int height) {
   if (rt::WebProgram* program = rt::liveProgram()) program->resize(width, height);
 }

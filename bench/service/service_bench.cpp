@@ -6,13 +6,13 @@
 // Usage: nevoria-service-bench SERVICE_BINARY [--clients N] [--seconds S]
 
 #include <httplib.h>
-#include <signal.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -22,6 +22,7 @@
 
 #include "bench/service/xtreme_pilot.hpp"
 #include "service/replay_check.hpp"
+#include "service/scratch_folder.hpp"
 #include "service/service_process.hpp"
 #include "service/throwaway_postgres.hpp"
 
@@ -29,25 +30,6 @@ namespace {
 
 using namespace nevoria::service;
 using Clock = std::chrono::steady_clock;
-
-/// A folder of the bench's own under the temporary folder, removed at the end.
-class Scratch {
- public:
-  Scratch() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nevoria-service-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  ~Scratch() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 constexpr int kDefaultClients = 100;
 constexpr double kDefaultSeconds = 4;
@@ -170,7 +152,7 @@ bool saves(const std::string& binary, const std::string& label, const std::vecto
 }
 
 bool replays() {
-  Scratch scratch;
+  const ScratchFolder scratch("nevoria-service-bench");
   const ReplayAssets assets(NEVORIA_ASSET_DIR);
   // The pilot's longest of a few seeds stands for a minute's run.
   bench::PilotedRun minute;
@@ -187,8 +169,10 @@ bool replays() {
   std::printf("replays (one core; a piloted run of %lld frames, %.0f s of play, score %lld, %s)\n", v.frames,
               static_cast<double>(v.frames) / 30, v.score,
               v.outcome == Verdict::Outcome::Crashed && v.score == minute.score ? "proved" : "NOT PROVED");
-  const double minuteSeconds = each * static_cast<double>(kMinute) / static_cast<double>(std::max(1LL, v.frames));
-  figure("a minute's run replayed", 1000 * minuteSeconds, "ms", "<= 300", minuteSeconds <= kMinuteReplayTarget);
+  const double minuteSeconds =
+      each * static_cast<double>(kMinute) / static_cast<double>(std::max(1LL, v.frames));
+  figure("a minute's run replayed", 1000 * minuteSeconds, "ms", "<= 300",
+         minuteSeconds <= kMinuteReplayTarget);
   figure("minute-long runs verified per second per core",
          static_cast<double>(std::max(1LL, v.frames)) / kMinute / each, "/s", "", true);
   return minute.frames >= kMinute && minuteSeconds <= kMinuteReplayTarget;
@@ -211,7 +195,7 @@ int main(int argc, char** argv) {
   }
   bool ok = true;
   {
-    Scratch data;
+    const ScratchFolder data("nevoria-service-bench");
     ok =
         saves(binary, "SQLite (WAL, synchronous=FULL)", {"--data", data.path().string()}, clients, seconds) &&
         ok;

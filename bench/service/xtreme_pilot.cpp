@@ -1,16 +1,17 @@
 #include "bench/service/xtreme_pilot.hpp"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <map>
 #include <sstream>
 
 #include "frontend/joystick/obj_area_control.hpp"
 #include "game/compose.hpp"
+#include "racing/obj_bola.hpp"
+#include "racing/obj_duende_corredor.hpp"
 #include "runtime/backend/headless/script.hpp"
+#include "service/scratch_folder.hpp"
+#include "xtreme/obj_casa_base.hpp"
 #include "xtreme/obj_puntaje_final.hpp"
 #include "xtreme/obj_trineo_santa_extremo.hpp"
 
@@ -25,19 +26,10 @@ constexpr double kRestX = 170;  // where the pilot keeps the sleigh
 // The height between the snowballs' two lowest lanes (280 and 420): where
 // the pilot waits, dodging only the houses and elves.
 constexpr double kHome = 350;
-constexpr std::array<const char*, 8> kObstacles = {"objBola",
-                                                   "objCasa",
-                                                   "objCasa2",
-                                                   "objCasa3",
-                                                   "objNegocio",
-                                                   "objDuendeEnReno",
-                                                   "objTrineoDuendeCarreras",
-                                                   "objTrineoDuendeCarrerasDos"};
-
+/// What crashes the sleigh: the kinds its collisions name.
 bool isObstacle(const rt::Instance& i) {
-  const char* name = i.info().name;
-  return std::any_of(kObstacles.begin(), kObstacles.end(),
-                     [&](const char* o) { return std::strcmp(o, name) == 0; });
+  return i.is<objBola>() || i.is<objCasaBase>() || i.is<objDuendeEnReno>() ||
+         i.is<objTrineoDuendeCarreras>() || i.is<objTrineoDuendeCarrerasDos>();
 }
 
 struct Seen {
@@ -63,16 +55,56 @@ int firstMeeting(const rt::Box& sleigh, double dx, double dy, const std::vector<
   return kLookahead + 1;
 }
 
+/// Where the finger holds the stick, from its centre.
+struct Push {
+  double x = 0;
+  double y = 0;
+};
+
+/// Each way the stick can push, held for the look ahead: the one that meets
+/// nothing longest; among equals, toward the home height and the rest point.
+/// `lastX` keeps where each obstacle was the frame before (its speed).
+Push choosePush(const rt::Engine& engine, const objTrineoSantaExtremo& sleigh,
+                std::map<const rt::Instance*, double>& lastX) {
+  std::vector<Seen> seen;
+  std::map<const rt::Instance*, double> nowX;
+  for (const rt::Instance* i : engine.all<rt::Instance>()) {
+    if (!isObstacle(*i)) continue;
+    const auto last = lastX.find(i);
+    const double vx = last == lastX.end() ? std::min(-10.0, i->hspeed()) : i->x() - last->second;
+    seen.push_back({i->mask(), std::min(vx, 0.0) - 1});
+    nowX[i] = i->x();
+  }
+  lastX = std::move(nowX);
+  const rt::Box box = sleigh.mask();
+  struct Way {
+    double dx, dy;
+    Push push;
+  };
+  std::vector<Way> ways{{0, 0, {}}};
+  for (double dy : {-kClimb, -kClimb / 2, kClimb / 2, kClimb}) ways.push_back({0, dy, {1, dy / kClimb * 54}});
+  for (double dx : {-3.0, 3.0}) ways.push_back({dx, 0, {dx / 3 * 55, 0}});
+  double best = -1e9;
+  Push chosen;
+  const double middle = (box.top + box.bottom) / 2;
+  for (const Way& w : ways) {
+    const int meets = firstMeeting(box, w.dx, w.dy, seen);
+    const double toHome = std::fabs(middle + w.dy - kHome) - std::fabs(middle - kHome);
+    const double toRest = std::fabs(sleigh.x() + w.dx - kRestX) - std::fabs(sleigh.x() - kRestX);
+    const double value = meets * 100.0 - toHome * 3 - toRest * 1;
+    if (value > best) best = value, chosen = w.push;
+  }
+  return chosen;
+}
+
 }  // namespace
 
 PilotedRun flyRun(std::uint64_t seed, long long longest, const ReplayAssets& assets,
                   const std::filesystem::path& scratch) {
-  std::string pattern = (scratch / "pilot-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) return {};
-  const std::filesystem::path folder = pattern;
+  const ScratchFolder folder("pilot", scratch);
   PilotedRun out;
   {
-    rt::HeadlessHost host(nevoria::makeNevoria, folder, assets.manifest, false);
+    rt::HeadlessHost host(nevoria::makeNevoria, folder.path(), assets.manifest, false);
     host.audio = assets.audio;
     std::ostringstream sink;
     rt::ScriptRunner runner(host, sink, sink);
@@ -95,52 +127,19 @@ PilotedRun flyRun(std::uint64_t seed, long long longest, const ReplayAssets& ass
         break;
       }
       const auto* sleigh = engine.first<objTrineoSantaExtremo>();
-      double kx = 0, ky = 0;
-      if (sleigh != nullptr && f < longest) {
-        std::vector<Seen> seen;
-        std::map<const rt::Instance*, double> nowX;
-        for (const rt::Instance* i : engine.all<rt::Instance>()) {
-          if (!isObstacle(*i)) continue;
-          const auto last = lastX.find(i);
-          const double vx = last == lastX.end() ? std::min(-10.0, i->hspeed()) : i->x() - last->second;
-          seen.push_back({i->mask(), std::min(vx, 0.0) - 1});
-          nowX[i] = i->x();
-        }
-        lastX = std::move(nowX);
-        const rt::Box box = sleigh->mask();
-        // Each way the stick can push, held for the look ahead: the one that
-        // meets nothing longest; among equals, toward the middle and the rest point.
-        struct Way {
-          double dx, dy, kx, ky;
-        };
-        std::vector<Way> ways{{0, 0, 0, 0}};
-        for (double dy : {-kClimb, -kClimb / 2, kClimb / 2, kClimb})
-          ways.push_back({0, dy, 1, dy / kClimb * 54});
-        for (double dx : {-3.0, 3.0}) ways.push_back({dx, 0, dx / 3 * 55, 0});
-        double best = -1e9;
-        const double middle = (box.top + box.bottom) / 2;
-        for (const Way& w : ways) {
-          const int meets = firstMeeting(box, w.dx, w.dy, seen);
-          const double toMiddle = std::fabs(middle + w.dy - kHome) - std::fabs(middle - kHome);
-          const double toRest = std::fabs(sleigh->x() + w.dx - kRestX) - std::fabs(sleigh->x() - kRestX);
-          const double value = meets * 100.0 - toMiddle * 3 - toRest * 1;
-          if (value > best) best = value, kx = w.kx, ky = w.ky;
-        }
-      }
+      const Push push = sleigh != nullptr && f < longest ? choosePush(engine, *sleigh, lastX) : Push{};
       std::ostringstream frame;
       frame << "frame";
       if (!pressed) {
         frame << " press 0 " << centre.x << ' ' << centre.y;
         pressed = true;
       }
-      frame << " move 0 " << centre.x + kx << ' ' << centre.y + ky;
+      frame << " move 0 " << centre.x + push.x << ' ' << centre.y + push.y;
       say(frame.str());
       ++out.frames;
     }
     out.text = text.str();
   }
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
   return out;
 }
 

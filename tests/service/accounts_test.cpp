@@ -46,10 +46,10 @@ TEST_F(AccountsTest, SecretsAreStoredOnlyAsHashes) {
   const Accounts::Device made = accounts.createPlayer(kNow);
   const Accounts::LinkCode code = accounts.makeLinkCode(made.player, kNow);
   const Rows tokens = db.read("SELECT hash FROM tokens", {});
-  ASSERT_EQ(tokens.rows.size(), 1u);
+  ASSERT_EQ(tokens.rows.size(), 1U);
   EXPECT_EQ(tokens.text(0, 0), sha256Hex(made.token));
   const Rows codes = db.read("SELECT hash FROM link_codes", {});
-  ASSERT_EQ(codes.rows.size(), 1u);
+  ASSERT_EQ(codes.rows.size(), 1U);
   EXPECT_EQ(codes.text(0, 0), sha256Hex(code.code));
   // Nothing anywhere holds the secrets themselves.
   for (const char* table : {"players", "tokens", "link_codes"}) {
@@ -71,7 +71,7 @@ TEST(Crypto, RandomDigitsAndHashes) {
   std::array<int, 10> seen{};
   for (int i = 0; i < 200; ++i) {
     const std::string code = randomDigits(8);
-    ASSERT_EQ(code.size(), 8u);
+    ASSERT_EQ(code.size(), 8U);
     for (char c : code) ++seen.at(static_cast<std::size_t>(c - '0'));
   }
   for (int n : seen) EXPECT_GT(n, 80) << "every digit comes (1600 digits drawn)";

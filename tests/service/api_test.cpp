@@ -48,8 +48,8 @@ TEST_P(ApiTest, HealthAndNewPlayers) {
   EXPECT_EQ(live->get("/v1/health").status, 200);
   const auto [a, tokenA] = live->newPlayer();
   const auto [b, tokenB] = live->newPlayer();
-  EXPECT_EQ(a.size(), 16u);
-  EXPECT_EQ(tokenA.size(), 64u);
+  EXPECT_EQ(a.size(), 16U);
+  EXPECT_EQ(tokenA.size(), 64U);
   EXPECT_EQ(tokenA.find_first_not_of("0123456789abcdef"), std::string::npos);
   EXPECT_NE(a, b);
   EXPECT_NE(tokenA, tokenB);
@@ -165,10 +165,10 @@ TEST_P(ApiTest, ALinkCodeCarriesTheAccountOnce) {
   Reply r = live->post("/v1/link", "", bearer(token));
   ASSERT_EQ(r.status, 201) << r.body;
   const std::string code = r.json().value("code", "");
-  EXPECT_EQ(code.size(), 8u);
+  EXPECT_EQ(code.size(), 8U);
   EXPECT_EQ(code.find_first_not_of("0123456789"), std::string::npos);
   EXPECT_EQ(r.json().value("expires_in", 0), 600);
-  EXPECT_EQ(r.json().value("expires", "").size(), 20u);  // 2027-01-03T13:50:00Z
+  EXPECT_EQ(r.json().value("expires", "").size(), 20U);  // 2027-01-03T13:50:00Z
 
   // Typed on a phone's number pad, as the game shows it: "4812 0937".
   r = live->post("/v1/link/claim", json{{"code", code.substr(0, 4) + " " + code.substr(4)}}.dump());
@@ -296,7 +296,7 @@ TEST_P(ApiTest, ARunIsOnTheBoardOnlyWhenItsReplayGivesItsScore) {
     EXPECT_TRUE(r.json().contains("error")) << c.what;
   }
   const json board = live->get("/v1/leaderboard/xtreme").json();
-  ASSERT_EQ(board["entries"].size(), 1u);
+  ASSERT_EQ(board["entries"].size(), 1U);
   EXPECT_EQ(board["entries"][0]["name"], "Ana");
 }
 
@@ -330,7 +330,7 @@ TEST_P(ApiTest, TheBoardRanksEachPlayersBest) {
   EXPECT_EQ(board["you"]["rank"], 4);
   EXPECT_EQ(board["you"]["score"], 14);
 
-  EXPECT_EQ(live->get("/v1/leaderboard/xtreme?limit=2").json()["entries"].size(), 2u);
+  EXPECT_EQ(live->get("/v1/leaderboard/xtreme?limit=2").json()["entries"].size(), 2U);
   for (const char* limit : {"0", "101", "abc", "-1", ""}) {
     EXPECT_EQ(live->get(std::string("/v1/leaderboard/xtreme?limit=") + limit).status, 400) << limit;
   }

@@ -16,7 +16,7 @@ TEST(RunFormat, ARecordedRunReadsWhole) {
       "frame release 0 450 432 key-up 13\n\nframe\nframes 40   # comment\n");
   ASSERT_TRUE(run.ok()) << run.error;
   EXPECT_EQ(run.frames, 21 + 3 + 1 + 40);
-  EXPECT_EQ(run.lines.size(), 11u) << "comments and empty lines are left out";
+  EXPECT_EQ(run.lines.size(), 11U) << "comments and empty lines are left out";
 }
 
 TEST(RunFormat, AnyOtherLineRefusesTheRun) {
@@ -61,7 +61,7 @@ TEST(RunFormat, AnyOtherLineRefusesTheRun) {
         c.text ? c.text : "start rTrineoExtremo\nframe" + std::string(RunScript::kLongestLine, ' ') + "\n";
     const RunScript run = readRunScript(text);
     EXPECT_EQ(run.status, c.status) << c.what;
-    EXPECT_EQ(run.error.rfind("line ", 0), 0u) << c.what << ": the error names its line: " << run.error;
+    EXPECT_EQ(run.error.rfind("line ", 0), 0U) << c.what << ": the error names its line: " << run.error;
     EXPECT_TRUE(run.lines.empty()) << c.what;
   }
 }

@@ -79,6 +79,10 @@ int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOpti
   // A run that closes by itself is a check: it goes on without focus.
   if (options.frames > 0) program.setPauseWhenUnfocused(false);
   program.run(options.frames);
+  // Quitting is instant: the sound stops now and its device is left to the
+  // process's end, which does not wait for SDL's sound thread to drain.
+  if (host.audio) host.audio->leaveOpenToTheEnd();
+  sdl.keepSoundToTheEnd();
   return 0;
 }
 

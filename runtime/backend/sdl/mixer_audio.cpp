@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "runtime/backend/sdl/sound_loader.hpp"
@@ -19,6 +20,22 @@ constexpr int kAnyChannel = -1;
 constexpr int kBitsPerByte = 8;
 }  // namespace
 
+// A machine without a sound card and without a sound server: asking SDL
+// would only have ALSA print a page of its lines on the way to failing.
+// Null when a device may be there (or a driver was asked for by name).
+const char* MixerAudio::noSoundCard() {
+  if (std::getenv("SDL_AUDIODRIVER") != nullptr || std::getenv("PULSE_SERVER") != nullptr) return nullptr;
+  std::error_code ec;
+  if (std::filesystem::exists("/dev/snd", ec)) return nullptr;
+  if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run != nullptr) {
+    const std::filesystem::path dir(run);
+    if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+        std::filesystem::exists(dir / "pipewire-0", ec))
+      return nullptr;
+  }
+  return "no sound card (no /dev/snd) and no sound server";
+}
+
 MixerAudio::MixerAudio(std::filesystem::path soundDir, Log* log) : soundDir_(std::move(soundDir)), log_(log) {
   opener_ = SDL_CreateThread(&MixerAudio::openDevice, "nevoria-audio", this);
   if (opener_ != nullptr) return;
@@ -30,7 +47,9 @@ MixerAudio::MixerAudio(std::filesystem::path soundDir, Log* log) : soundDir_(std
 // failed driver's hot-plug thread being joined): off the drawing thread.
 int MixerAudio::openDevice(void* self) {
   auto* a = static_cast<MixerAudio*>(self);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  if (const char* why = noSoundCard()) {
+    a->openError_ = why;
+  } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     a->openError_ = SDL_GetError();
   } else {
     Mix_Init(MIX_INIT_OGG);
@@ -97,9 +116,20 @@ MixerAudio::~MixerAudio() {
     if (voice.tail != nullptr) Mix_FreeChunk(voice.tail);
   }
   for (auto& [name, s] : sounds_) Mix_FreeChunk(s.chunk);
+  if (leftOpen_) return;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::leaveOpenToTheEnd() {
+  waitForDevice();
+  if (!device_) return;
+  Mix_HaltChannel(kAnyChannel);
+  Mix_HaltMusic();
+  Mix_Pause(kAnyChannel);
+  SDL_PauseAudio(1);
+  leftOpen_ = true;
 }
 
 // Decoded, being decoded, asked for now, or music to stream; false for a

@@ -46,6 +46,10 @@ class MixerAudio : public TimedAudio {
 
   MixerAudio(std::filesystem::path soundDir, Log* log);
   ~MixerAudio() override;
+  /// The program is ending: every sound stops and the device falls silent
+  /// now, but stays open to the process's end (closing it waits while
+  /// SDL's sound thread drains two of its buffers, about 90 ms).
+  void leaveOpenToTheEnd();
   MixerAudio(const MixerAudio&) = delete;
   MixerAudio& operator=(const MixerAudio&) = delete;
 
@@ -81,6 +85,7 @@ class MixerAudio : public TimedAudio {
   };
   /// On the opening thread: the device, or why there is none.
   static int openDevice(void* self);
+  static const char* noSoundCard();
   /// Once the opening is over: takes the device, or logs that there is none.
   void deviceOpened();
   void waitForDevice();
@@ -99,6 +104,7 @@ class MixerAudio : public TimedAudio {
   std::filesystem::path soundDir_;
   Log* log_;
   bool device_ = false;
+  bool leftOpen_ = false;
   SDL_Thread* opener_ = nullptr;  // while the device is being opened
   std::atomic<bool> openingOver_{false};
   bool opened_ = false;    // what the opening thread found

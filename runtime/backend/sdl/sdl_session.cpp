@@ -55,7 +55,12 @@ SdlSession::SdlSession() {
 SdlSession::~SdlSession() {
   if (images_ != 0) IMG_Quit();
   if (fonts_) TTF_Quit();
-  if (video_) SDL_Quit();
+  if (!video_) return;
+  if (keepSound_) {
+    SDL_QuitSubSystem(SDL_WasInit(SDL_INIT_EVERYTHING) & ~static_cast<Uint32>(SDL_INIT_AUDIO));
+    return;
+  }
+  SDL_Quit();
 }
 
 }  // namespace rt

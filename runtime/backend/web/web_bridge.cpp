@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <sstream>
 
 // clang-format off
 EM_JS(void, nv_present, (const float* commands, int count), {
@@ -28,9 +29,31 @@ EM_JS(void, nv_play_sound, (const char* name, int loop, double start, int tick),
 });
 EM_JS(void, nv_stop_sound, (const char* name), { Module.page.sound.stop(UTF8ToString(name)); });
 EM_JS(void, nv_pause_sound, (int paused), { Module.page.sound.pause(paused !== 0); });
-EM_JS(char*, nv_store_text, (const char* key, const char* text), {
-  const error = Module.page.storage.write(UTF8ToString(key), UTF8ToString(text));
+// Texts go to and from the page's storage with their length, so a NUL or
+// any other byte in a damaged save passes whole.
+EM_JS(char*, nv_store_bytes, (const char* key, const char* data, int length), {
+  const text = new TextDecoder().decode(HEAPU8.subarray(data, data + length));
+  const error = Module.page.storage.write(UTF8ToString(key), text);
   return error ? Module.page.newString(error) : 0;
+});
+EM_JS(char*, nv_read_stored, (const char* key, int* length, int* failed), {
+  let text = null;
+  try {
+    text = Module.page.storage.read(UTF8ToString(key));
+  } catch (e) {
+    HEAP32[failed >> 2] = 1;
+    return 0;
+  }
+  if (text === null) return 0;
+  const bytes = new TextEncoder().encode(text);
+  const p = Module._malloc(bytes.length + 1);
+  HEAPU8.set(bytes, p);
+  HEAP32[length >> 2] = bytes.length;
+  return p;
+});
+EM_JS(void, nv_remove_stored, (const char* key), { Module.page.storage.remove(UTF8ToString(key)); });
+EM_JS(char*, nv_stored_keys, (const char* prefix), {
+  return Module.page.newString(Module.page.storage.keys(UTF8ToString(prefix)).join("\n"));
 });
 EM_JS(int, nv_storage_readable, (), { return Module.page.storage.readable ? 1 : 0; });
 EM_JS(char*, nv_query_value, (const char* name), {
@@ -93,8 +116,29 @@ void stopSound(const std::string& name) {
 void pauseSound(bool paused) {
   nv_pause_sound(paused ? 1 : 0);
 }
-std::string storeText(const std::string& key, const std::string& text) {
-  return takeJsString(nv_store_text(key.c_str(), text.c_str()));
+std::string storeText(const std::string& key, std::string_view text) {
+  return takeJsString(nv_store_bytes(key.c_str(), text.data(), static_cast<int>(text.size())));
+}
+std::optional<std::string> readStored(const std::string& key, bool* failed) {
+  int length = 0;
+  int refused = 0;
+  char* bytes = nv_read_stored(key.c_str(), &length, &refused);
+  if (failed != nullptr) *failed = refused != 0;
+  if (bytes == nullptr) return std::nullopt;
+  std::string text(bytes, static_cast<std::size_t>(length));
+  std::free(bytes);
+  return text;
+}
+void removeStored(const std::string& key) {
+  nv_remove_stored(key.c_str());
+}
+std::vector<std::string> storedKeys(const std::string& prefix) {
+  std::vector<std::string> keys;
+  std::istringstream in(takeJsString(nv_stored_keys(prefix.c_str())));
+  for (std::string k; std::getline(in, k);) {
+    if (!k.empty()) keys.push_back(k);
+  }
+  return keys;
 }
 bool storageReadable() {
   return nv_storage_readable() != 0;

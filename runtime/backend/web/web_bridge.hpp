@@ -4,7 +4,10 @@
 // JavaScript state. Strings go as UTF-8; texts returned are malloc'd and
 // freed by the caller (takeJsString).
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace rt::web {
 
@@ -31,7 +34,14 @@ void pauseSound(bool paused);
 
 /// Copies a file of the data folder into the page's storage; the error
 /// text when the browser refused (empty when it took it).
-std::string storeText(const std::string& key, const std::string& text);
+std::string storeText(const std::string& key, std::string_view text);
+/// A text of the page's storage as it stands now (nothing when absent;
+/// `failed` when the browser refused the read).
+std::optional<std::string> readStored(const std::string& key, bool* failed);
+/// Forgets a text of the page's storage.
+void removeStored(const std::string& key);
+/// The page's storage keys that start with `prefix`.
+std::vector<std::string> storedKeys(const std::string& prefix);
 /// Whether the page could read its storage when it opened.
 bool storageReadable();
 /// A query value of the page's address ("" when absent), and whether it is there.

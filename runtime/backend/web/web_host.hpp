@@ -4,8 +4,10 @@
 // advertising stand-in, sound through WebAudio, and the save store, the log
 // and the pending notifications in a data folder of the module's memory
 // file system, which the page fills from its storage before the program
-// starts. Every rewrite of config.ini (one per operation) and every change
-// of the pending notifications is copied to the page's storage.
+// starts. The save itself is read from the page's storage by each operation
+// (another tab may have changed it); every rewrite of config.ini (one per
+// operation), every copy of a damaged one kept aside and every change of the
+// pending notifications is copied to the page's storage.
 //
 // Storage the page could not read at start is never written: what the
 // player had there stays whole, and this visit plays on unsaved (logged).
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "runtime/app.hpp"
 #include "runtime/backend/common/desktop_ads.hpp"
@@ -67,7 +70,9 @@ class WebHost {
   WebPushReminders push;
 
  private:
-  [[nodiscard]] bool copyToPage(const char* key, const std::string& text) const;
+  /// Points the save store at the page's storage (see the source).
+  void keepStoreInPage();
+  [[nodiscard]] bool copyToPage(const std::string& key, std::string_view text) const;
 
   std::filesystem::path dataDir_;
   bool pageStorage_ = true;

@@ -110,6 +110,10 @@ void WebProgram::step() {
   host_.clock.sample();
   host_.ads.advance();
   host_.ads.takeAnswers();  // kept only by the desktop's recorder
+  if (storeChanged_) {
+    storeChanged_ = false;
+    host_.app().onStoreChanged(host_.engine());
+  }
   host_.engine().frame(mapper_.takeFrame());
   host_.keepNotifications();
   ++frames_;

@@ -41,6 +41,9 @@ class WebProgram {
   /// A key the game reads (its game code), going down or up.
   void key(int code, bool down);
   void setVisible(bool visible);
+  /// Another tab changed the page's storage: the game takes it in before
+  /// its next frame.
+  void storeChanged() { storeChanged_ = true; }
   /// The canvas is now w × h pixels.
   void resize(int width, int height);
 
@@ -72,6 +75,7 @@ class WebProgram {
   bool shown_ = false;
   bool dirty_ = true;
   std::int64_t frames_ = 0;
+  bool storeChanged_ = false;
 };
 
 /// The program running in this page (null before main made it): the page's

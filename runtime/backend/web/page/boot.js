@@ -143,6 +143,11 @@ function start() {
       push.check();
       input.listen();
       input.resize();
+      storage.watch(window, () => program._nv_store_changed());
+      // The browser is asked to keep the save at the first touch or key at
+      // the latest (a browser may ask the player, which needs a gesture).
+      const keep = () => storage.keep((line) => program.ccall('nv_log', null, ['string'], [line]));
+      for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, keep, { once: true, capture: true });
     }],
     onAbort: (what) => problem(...PROBLEMS.stopped, String(what)),
   });
