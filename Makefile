@@ -108,7 +108,9 @@ serve-web:
 	node tools/serve-web.mjs $(BUILD_WEB) $(if $(HTTPS),--https)
 
 # The browser tests: the web build in headless Chromium as a phone.
-test-web: build web
+# The cloud test talks to the real service (build/nevoria-service).
+test-web: web
+	@test -x build/nevoria-service || $(MAKE) build
 	BUILD_WEB=$(BUILD_WEB) node --test tests/web/*.test.mjs
 
 # The online service and the web build on one origin and one port, the

@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/nevoria.hpp"
 #include "game/compose.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/headless/script_run.hpp"
@@ -16,9 +18,10 @@
 #include "runtime/services/notifications.hpp"
 #ifdef NEVORIA_HAVE_SDL
 #include "runtime/backend/sdl/desktop.hpp"
+#include "runtime/backend/sdl/script_camera.hpp"
 #include "runtime/backend/sdl/startup_bench.hpp"
 #include "runtime/backend/sdl/startup_phases.hpp"
-#include "runtime/backend/sdl/script_camera.hpp"
+#include "runtime/backend/sdl/threaded_http.hpp"
 #endif
 
 namespace fs = std::filesystem;
@@ -43,6 +46,11 @@ Without options the game opens in a window.
                                (N is 30 unless given)
   --frames N                   (in the window) close by itself after N frames
   --record FILE                write the play as a script that replays it headless
+  --service URL                the online service (http://HOST:PORT): the cloud
+                               save, link codes and the Xtreme leaderboard
+  --replay FILE|URL            watch a recorded Xtreme run (a file, or an
+                               http:// address such as the service's
+                               /v1/runs/ID/replay); writes nothing
   --notifications              list the pending local notifications
   --bench stress [--instances N] [--frames M] [--draw] [--window]
                                run the engine's stress workload headless, or
@@ -68,6 +76,8 @@ struct Options {
   std::string scene;
   std::string screenshot;
   std::string record;
+  std::string service;
+  std::string replay;
   std::string bench;
   int frames = -1;
   int instances = 400;
@@ -131,6 +141,10 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
       ok = value(o.screenshot);
     } else if (s == "--record") {
       ok = value(o.record);
+    } else if (s == "--service") {
+      ok = value(o.service);
+    } else if (s == "--replay") {
+      ok = value(o.replay);
     } else if (s == "--bench") {
       ok = value(o.bench);
     } else if (s == "--frames") {
@@ -221,6 +235,39 @@ int runHeadless(const Options& o) {
   return status;
 }
 
+#ifdef NEVORIA_HAVE_SDL
+// The run to watch: a file, or fetched from an http:// address (before the
+// window opens, so no frame waits for it).
+bool readReplay(const std::string& source, std::string& text, std::string& error) {
+  if (source.rfind("http://", 0) == 0 || source.rfind("https://", 0) == 0)
+    return rt::fetchText(source, text, error);
+  std::ifstream in(source, std::ios::binary);
+  std::error_code ec;
+  if (!in || fs::is_directory(source, ec)) {
+    error = "cannot read the run " + source;
+    return false;
+  }
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// A folder for a watched run's game, removed at the end: watching never
+// touches the player's own files.
+struct ScratchFolder {
+  fs::path path;
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "nevoria-replay-XXXXXX").string();
+    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code ec;
+    if (!path.empty()) fs::remove_all(path, ec);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+};
+#endif
+
 int listNotifications(const Options& o) {
   fs::path dir = o.dataDir.empty() ? playerDataDir() : fs::path(o.dataDir);
   auto list = rt::Notifications::readFile(dir / "notifications.txt");
@@ -288,7 +335,21 @@ int main(int argc, char** argv) {
   d.screenshot = o.screenshot;
   d.frames = o.frames < 0 ? 0 : o.frames;
   d.record = o.record;
+  d.service = o.service;
   if (o.startupPhases) d.phases = &phases;
+  ScratchFolder scratch;
+  std::string run;
+  if (!o.replay.empty()) {
+    if (!readReplay(o.replay, run, error)) {
+      std::cerr << "nevoria: " << error << '\n';
+      return 1;
+    }
+    d.dataDir = scratch.path;
+    d.firstScene = nevoria::cloud::kRunScene;
+    d.prepare = [&run](rt::App& game, std::string& why) {
+      return static_cast<nevoria::Nevoria&>(game).runs().watch(run, why);
+    };
+  }
   rt::Manifest manifest;
   return rt::runDesktop(nevoria::makeNevoria, manifest, d);
 #else

@@ -5,11 +5,21 @@
 
 namespace nevoria {
 
-Nevoria& GameObject::game() const { return *static_cast<Nevoria*>(engine().app()); }
+Nevoria& GameObject::game() const {
+  return *static_cast<Nevoria*>(engine().app());
+}
 
-GameState& GameObject::state() const { return game().state(); }
+GameState& GameObject::state() const {
+  return game().state();
+}
 
-SaveFile& GameObject::save() const { return game().save(); }
+SaveFile& GameObject::save() const {
+  return game().save();
+}
+
+void GameObject::vibrate(int milliseconds) const {
+  if (state().SOUND == 1) engine().device().vibrate(milliseconds);
+}
 
 void GameObject::playSound(const std::string& name, bool loop, double startSeconds) const {
   if (state().SOUND == 1) engine().audio().play(name, loop, startSeconds);
@@ -19,9 +29,13 @@ void GameObject::stopSound(const std::string& name) const {
   if (engine().audio().isPlaying(name)) engine().audio().stop(name);
 }
 
-void GameObject::stopAllSounds() const { engine().audio().stopAll(); }
+void GameObject::stopAllSounds() const {
+  engine().audio().stopAll();
+}
 
-bool GameObject::spanish() const { return state().LANGUAGE == "es"; }
+bool GameObject::spanish() const {
+  return state().LANGUAGE == "es";
+}
 
 void GameObject::gotoSceneAfter(const std::string& scene, double frames) const {
   engine().create<objCambioEscena>(0, 0)->toScene(scene, frames);

@@ -30,6 +30,12 @@ class GameObject : public rt::Instance {
   void stopAllSounds() const;
   /// The click of every button.
   void click() const { playSound("soundBoton"); }
+  /// A short vibration of the device (and a controller's rumble), only while
+  /// sound is switched on: the sound switch is the game's one for feel too.
+  void vibrate(int milliseconds) const;
+  /// The vibrations of a crash and of a won level.
+  static constexpr int kCrashVibration = 180;
+  static constexpr int kWinVibration = 90;
   /// True when the game shows its Spanish texts and images.
   [[nodiscard]] bool spanish() const;
   /// Picks the Spanish or the English one of a pair by the game's language.

@@ -746,9 +746,10 @@ void Engine::phaseCollisions() {
 
 namespace {
 
-// The focus ring: a gold frame just outside the picture, in front of all.
+// The focus ring: an ice-blue frame just outside the picture, in front of
+// all (the store's gold markers mean the chosen skins).
 constexpr double kRingGap = 4, kRingWidth = 4;
-constexpr Colour kRingColour{255, 208, 64};
+constexpr Colour kRingColour{110, 230, 255};
 
 void ringAround(std::vector<DrawItem>& overlay, const Box& b) {
   const double l = b.left - kRingGap - kRingWidth, t = b.top - kRingGap - kRingWidth;

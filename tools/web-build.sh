@@ -16,7 +16,7 @@ jobs=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 export EMCC_SKIP_SANITY_CHECK=1
 
-emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Os}" > "$obj.configure.log" 2>&1 ||
+emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz}" > "$obj.configure.log" 2>&1 ||
   { cat "$obj.configure.log"; exit 1; }
 rm -f "$obj.configure.log"
 cmake --build "$obj" -j "$jobs"
@@ -91,7 +91,11 @@ native=${NEVORIA_NATIVE:-build/nevoria}
 python3 -c '
 import json, sys
 names = ["manifest", "sounds/index", "fonts", "labels", "art"]
-print(json.dumps({n: open(sys.argv[1] + "/assets/" + n, encoding="utf-8").read() for n in names}, ensure_ascii=False))
+# Without their comment lines, which the program skips (a fifth of the bytes).
+def text(name):
+    lines = open(sys.argv[1] + "/assets/" + name, encoding="utf-8").read().split("\n")
+    return "\n".join(l for l in lines if not l.startswith("#"))
+print(json.dumps({n: text(n) for n in names}, ensure_ascii=False))
 ' "$stage" > "$stage/assets/start.json"
 echo '[]' > "$obj/first-art.json"
 if [ -x "$native" ]; then
@@ -138,22 +142,23 @@ else
   echo "web: no native program at $native: the title's art is not preloaded" >&2
 fi
 
-# The title's pictures for the first frame: copies at draft_scale (a third
-# of the pixels a phone's screen wants, so a fifth of the bytes), in one
-# file the page names in its head; the page fetches the sharp copies right
-# after the first frame and puts them in place.
-draft_scale=1.25
-mkdir -p "$obj/draft"
+# The title's pictures for the first frame: copies at draft_scale, their
+# own size (a sixth of the pixels of a phone's screen at ratio 3, a quarter
+# of the bytes), in one file the page asks for in its head; the page makes
+# the sharp copies right after the first frame and puts them in place.
+draft_scale=1 draft_quality=70
+drafts="$obj/draft/$draft_scale-q$draft_quality"
+mkdir -p "$drafts"
 python3 -c 'import json, sys; print("\n".join(e[0] for e in json.load(open(sys.argv[1]))))' "$obj/first-art.json" |
   while read -r url; do
-    svg="assets/$url" draft="$obj/draft/$(basename "$url" .svg).webp"
+    svg="assets/$url" draft="$drafts/$(basename "$url" .svg).webp"
     if [ ! -f "$draft" ] || [ "$svg" -nt "$draft" ]; then
-      rsvg-convert -z "$draft_scale" "$svg" -o "$draft.png" && cwebp -quiet -q 80 -alpha_q 80 -m 6 "$draft.png" -o "$draft" ||
+      rsvg-convert -z "$draft_scale" "$svg" -o "$draft.png" && cwebp -quiet -q "$draft_quality" -alpha_q 80 -m 6 "$draft.png" -o "$draft" ||
         echo "web: $svg has no draft copy" >&2
       rm -f "$draft.png"
     fi
   done
-python3 - "$obj/first-art.json" "$obj/draft" "$stage/images/first.pack" > "$obj/first-art-packed.json" <<'PY'
+python3 - "$obj/first-art.json" "$drafts" "$stage/images/first.pack" > "$obj/first-art-packed.json" <<'PY'
 # The drafts one after another; each entry of the list gains its copy's
 # name, offset and length in the pack.
 import json, os, sys
@@ -182,7 +187,7 @@ python3 - "$stage/index.html" "$page" "$stage/assets/start.json" "$obj/first-art
   "$obj/page.js" <<'PY'
 import json, os, sys
 index, page, start, art, raster, bundle = sys.argv[1:7]
-import base64, subprocess
+import urllib.parse
 modules = sorted(f for f in os.listdir(page) if f.endswith('.js') and f != 'sw.js')
 bundled = os.path.exists(bundle)
 def script_safe(text):
@@ -212,11 +217,11 @@ else:
 head.append('<script type="application/json" id="nevoria-first-art">%s</script>' % json_safe(json.dumps(entries)))
 html = open(index, encoding='utf-8').read()
 html = html.replace('<!--@PRELOAD@-->', '\n'.join(head))
-# The tab's icon in the page itself: one request fewer while it starts.
-icon = subprocess.run(['rsvg-convert', '-w', '32', '-h', '32', 'packaging/nevoria.svg'], capture_output=True).stdout
-if icon:
-    html = html.replace('<link rel="icon" href="icons/icon-192.png">',
-                        '<link rel="icon" href="data:image/png;base64,%s">' % base64.b64encode(icon).decode())
+# The tab's icon in the page itself (its SVG, which the page's compression
+# shrinks with the rest): one request fewer while it starts.
+icon = ' '.join(open('packaging/nevoria.svg', encoding='utf-8').read().split())
+html = html.replace('<link rel="icon" href="icons/icon-192.png">',
+                    '<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,%s">' % urllib.parse.quote(icon, safe=" =:/'-.,;()"))
 if bundled:
     style = open(os.path.join(page, 'page.css'), encoding='utf-8').read()
     html = html.replace('<link rel="stylesheet" href="page.css">', '<style>\n%s</style>' % style.strip())

@@ -21,8 +21,8 @@ void objGrabadorExtremo::onStep() {
   if (watching_) return;
   game().runs().tape().finish(board->Score);
   if (!game().cloud().on()) return;
-  engine().create<objPublicarPuntaje>(kPostX, kButtonsY);
-  engine().create<objVerMarcador>(kBoardButtonX, kButtonsY);
+  engine().create<objPublicarPuntaje>(kButtonsX, kPostY);
+  engine().create<objVerMarcador>(kButtonsX, kBoardButtonY);
 }
 
 void objGrabadorExtremo::onDrawOverlay(rt::Painter& p) const {

@@ -16,10 +16,10 @@ class objGrabadorExtremo : public GameObject {
   NV_CLASS(objGrabadorExtremo, GameObject)
  public:
   static constexpr const char* kFont = "fWinterMedia";
-  static constexpr double kReplayX = 450, kReplayY = 60;
-  /// Where the buttons stand beside the board: under it (and under the
-  /// banner), left and right.
-  static constexpr double kPostX = 195, kBoardButtonX = 505, kButtonsY = 442;
+  static constexpr double kReplayX = 450, kReplayY = 10;
+  /// Where the buttons stand beside the board: one over the other in the
+  /// free strip at its left, clear of the banner at the bottom.
+  static constexpr double kButtonsX = 4, kPostY = 170, kBoardButtonY = 240;
 
   void onCreate() override;
   void onStep() override;

@@ -94,7 +94,7 @@ void objMarcadorExtremo::onPress(int touch) {
 }
 
 void objMarcadorExtremo::onDrawOverlay(rt::Painter& p) const {
-  p.stretched(kBackdrop, 0, 0, 0, engine().overlayWidth(), engine().overlayHeight());
+  p.stretched(kBackdrop, 0, kBackdropX, kBackdropY, kBackdropW, kBackdropH);
   p.text(kCentreX, kTitleY, title_, kTitleFont, rt::kWhite, rt::Align::Centre);
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const double x = rowX(i), y = rowY(i) + kTextDy;

@@ -19,9 +19,11 @@ class objMarcadorExtremo : public GameObject {
   static constexpr int kRowsPerColumn = 5;
   static constexpr std::size_t kLongestName = 16;  // characters
   static constexpr double kColumnX[] = {40, 465};
-  static constexpr double kRowW = 395, kRowH = 60, kRowGap = 6, kTopY = 74;
-  static constexpr double kTitleY = 14, kStatusY = 200, kYouY = 420, kCentreX = 450;
-  static constexpr double kRankDx = 14, kNameDx = 60, kScoreDx = 300, kWatchDx = 385, kTextDy = 18;
+  static constexpr double kRowW = 395, kRowH = 56, kRowGap = 6, kTopY = 74;
+  static constexpr double kTitleY = 14, kStatusY = 200, kYouY = 386, kCentreX = 450;
+  /// The dark backdrop behind the board, clear of the exit button under it.
+  static constexpr double kBackdropX = 20, kBackdropY = 6, kBackdropW = 860, kBackdropH = 404;
+  static constexpr double kRankDx = 14, kNameDx = 60, kScoreDx = 300, kWatchDx = 385, kTextDy = 16;
   static constexpr const char* kRowPanel = "sprFondoAvisoGalletas";
   static constexpr const char* kFont = "fWinterMedia";
   static constexpr const char* kTitleFont = "fWinterGrande";

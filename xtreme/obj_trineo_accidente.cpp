@@ -25,6 +25,7 @@ void objTrineoAccidente::onCreate() {
   perder = levels::languageImage(*this, kCrashMessage);
   trineo = xtreme::crashImage(state().TrineoSanta);
   setDepth(0);
+  vibrate(kCrashVibration);
 }
 
 objTrineoAccidente::Reach objTrineoAccidente::wreckReach() const {

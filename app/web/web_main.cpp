@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "core/nevoria.hpp"
 #include "game/compose.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
 #include "runtime/backend/web/web_host.hpp"
@@ -120,6 +121,9 @@ int main() {
     host->log->line(error + ": the title opens instead");
     if (!program->start("", error)) return 1;
   }
+  // ?replay=ID: a run of the leaderboard, watched as soon as it comes.
+  if (const std::string run = rt::web::queryValue("replay"); !run.empty())
+    static_cast<nevoria::Nevoria&>(host->app()).runs().watchRun(run);
   rt::setLiveProgram(program.get());
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
   return 0;

@@ -381,7 +381,8 @@ async function everySound(browser, config, url) {
         if (long) music = name;
         else sound.stop(name);
       }
-      return {held: nevoria.decodedAudio(), all, sounds: names.length};
+      // (A build from before the page counted its decoded sound holds it all.)
+      return {held: nevoria.decodedAudio ? nevoria.decodedAudio() : all, all, sounds: names.length};
     });
   } finally {
     await context.close();

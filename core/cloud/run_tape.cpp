@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kHeader =
     "# An Xtreme sleigh run of Nevoria: replay it with nevoria --replay THIS_FILE\n";
-constexpr std::uint64_t kLargestSeed = 9007199254740992ULL;  // 2^53, as scripts take
 
 std::vector<std::string> wordsOf(const std::string& line) {
   std::vector<std::string> w;
@@ -92,7 +91,7 @@ std::optional<RunReplay> RunReplay::parse(const std::string& text, std::string& 
     if (w.empty() || w[0][0] == '#') continue;
     const std::string& command = w[0];
     if (command == "seed" && !started && !seeded && w.size() == 2) {
-      if (!wholeNumber(w[1], kLargestSeed, r.seed)) return fail("the seed is not a whole number");
+      if (!wholeNumber(w[1], RunTape::kLargestSeed, r.seed)) return fail("the seed is not a whole number");
       seeded = true;
     } else if (command == "language" && !started && w.size() == 2) {
       // The watcher's own language is kept: the run's only names the texts it showed.

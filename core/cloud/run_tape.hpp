@@ -22,6 +22,8 @@ class RunTape {
  public:
   /// The most frames a run may hold (the service's cap: 20 minutes).
   static constexpr std::int64_t kMaxFrames = 20LL * 60 * 30;
+  /// The largest seed a recorded play names (2^53, as scripts take).
+  static constexpr std::uint64_t kLargestSeed = std::uint64_t{1} << 53;
 
   /// Starts a tape: the seed the run's generator starts from, the game's
   /// language and the clock.

@@ -64,8 +64,12 @@ bool XtremeRuns::runOpens() {
   }
   // Flying again after watching: the player's own run, on the player's game.
   if (phase_ == Phase::Playing) endWatch();
+  // A fresh seed within what a recorded play can name (scripts take seeds up
+  // to 2^53); the generator starts from that very seed.
   engine_.random().reseedFromClock();
-  tape_.begin(engine_.random().lastSeed(), tapeLanguage(state_.LANGUAGE), engine_.clock().now());
+  const std::uint64_t seed = engine_.random().lastSeed() % (RunTape::kLargestSeed + 1);
+  engine_.random().seed(seed);
+  tape_.begin(seed, tapeLanguage(state_.LANGUAGE), engine_.clock().now());
   tapeScene_ = engine_.sceneNumber();
   return false;
 }

@@ -199,7 +199,7 @@ void objPanelNube::onDrawOverlay(rt::Painter& p) const {
 void objPanelNube::describe(rt::FieldSink& sink) const {
   sink.text("mode", mode_ == Mode::Menu ? "menu" : mode_ == Mode::Code ? "code" : "pad");
   sink.text("status", status_);
-  sink.text("codigo", typedCode());
+  sink.text("codigo", code_);
 }
 
 }  // namespace nevoria

@@ -15,6 +15,7 @@ void winStoryLevel(const GameObject& level, int storyLevel) {
   }
   // Another window may have won further meanwhile: the rule looks at the
   // progress as it is stored now.
+  level.vibrate(GameObject::kWinVibration);
   level.save().refresh();
   if (level.state().NivelModoHistoria < storyLevel) level.save().nivel_modo_historia(storyLevel);
 }

@@ -78,7 +78,7 @@ TEST_F(Focus, KeysAndAControllerMoveTheRingAndEnterTapsWhatItRings) {
   EXPECT_EQ(taps(), (std::vector<std::string>{"left:key13", "middle:key13", "right:key13", "below:key13",
                                               "left:keyup13", "middle:keyup13", "right:keyup13",
                                               "below:keyup13", "middle:press", "middle:release"}));
-  // The ring is drawn in front of everything: four gold bars round the picture.
+  // The ring is drawn in front of everything: four bars round the picture.
   const DrawList& d = engine.drawList();
   ASSERT_GE(d.overlay.size(), 4U);
   for (std::size_t n = d.overlay.size() - 4; n < d.overlay.size(); ++n) {

@@ -362,6 +362,31 @@ describe('offline', () => {
 });
 
 describe('pictures', () => {
+  test('the title\'s first frame is drawn from its drafts, and its sharp copies follow', async () => {
+    const page = await freshPage();
+    await phone.open(page, served.url);
+    const copies = await page.evaluate(() => JSON.parse(document.getElementById('nevoria-first-art').textContent)
+      .filter((e) => e.length > 4).map((e) => e[4]));
+    assert.ok(copies.includes('images/bInicio.webp'), 'the title\'s background has a draft');
+    // Once the rest of the art is fetched, the background's copy has come
+    // twice after the first frame: made sharp at once, then fetched with
+    // the rest.
+    await page.waitForFunction(() => nevoria.prefetched, { timeout: 30000 });
+    const { mark, pack, sharp } = await page.evaluate(async () => {
+      const all = await nevoria.resources();
+      const at = (n) => all.filter((r) => r.name.endsWith('/' + n)).map((r) => r.responseEnd);
+      return { mark: performance.getEntriesByName('nevoria:first-frame')[0].startTime, pack: at('images/first.pack'),
+        sharp: at('images/bInicio.webp') };
+    });
+    assert.ok(pack.length === 1 && pack[0] <= mark, 'the drafts came before the first frame');
+    assert.equal(sharp.length, 2, 'the sharp copy was made and then fetched with the rest');
+    assert.ok(sharp.every((t) => t >= mark), 'the sharp copy comes after the first frame');
+    assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 });
+    assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
+    assert.deepEqual(page.problems, []);
+    await page.context.close();
+  });
+
   // A phone draws the raster copies; a screen bigger than they allow (pixel
   // ratio 5 here) draws the SVGs. Either one missing, the other stands in;
   // so do the sharp copies for the first frame's drafts.

@@ -86,9 +86,23 @@ export async function screenPoint(page, cls, leadFrames = 0) {
   const sx = Number(i.xscale), sy = Number(i.yscale);
   const x = Number(i.x) + Number(i.hspeed) * leadFrames - vx + (image.w / 2 - image.ox) * sx;
   const y = Number(i.y) - vy + (image.h / 2 - image.oy) * sy;
+  return overlayPoint(page, x, y);
+}
+
+// Where a point of the game's 900 x 506 screen is on the page, in CSS pixels.
+export async function overlayPoint(page, x, y) {
   const [width, height] = await page.evaluate(() => [innerWidth, innerHeight]);
   const scale = Math.min(width / VIEW.width, height / VIEW.height);
   return { x: (width - VIEW.width * scale) / 2 + x * scale, y: (height - VIEW.height * scale) / 2 + y * scale };
+}
+
+// A finger's tap on a point of the game's screen.
+export async function tapPoint(page, x, y) {
+  const p = await overlayPoint(page, x, y);
+  await page.touchscreen.touchStart(p.x, p.y);
+  await waitFrames(page, 2);
+  await page.touchscreen.touchEnd();
+  await waitFrames(page, 2);
 }
 
 // A finger's tap on an object: down, held for a few frames, up.

@@ -1,5 +1,5 @@
 // A new build served where the old one was: the old build plays on whole
-// (page, modules, program from one build), the new one installs beside it,
+// (page, program and its glue from one build), the new one installs beside it,
 // past the browser's HTTP cache, and runs whole from the second visit on.
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -22,8 +22,9 @@ after(async () => {
   if (folder) rmSync(folder, { recursive: true, force: true });
 });
 
-// A copy of the build marked as build `name`: its page and one of its
-// modules say so, and its worker has a version of its own. The marked files'
+// A copy of the build marked as build `name`: its page (which holds the
+// page's code) and its program's glue say so, and its worker has a version
+// of its own. The marked files'
 // compressed twins are dropped, so the marks are what is served.
 function build(name) {
   const dir = path.join(folder, name);
@@ -34,12 +35,12 @@ function build(name) {
     for (const twin of ['.br', '.gz']) rmSync(at + twin, { force: true });
   };
   edit('index.html', (t) => t.replace('<head>', `<head>\n<meta name="nevoria-build" content="${name}">`));
-  edit('env.js', (t) => t + `\nglobalThis.nevoriaBuild = '${name}';\n`);
+  edit('nevoria.js', (t) => t + `\nglobalThis.nevoriaBuild = '${name}';\n`);
   edit('sw.js', (t) => t.replace(/const VERSION = '([^']*)';/, `const VERSION = '$1-${name}';`));
   return dir;
 }
 
-// Which build the page and the module it runs came from.
+// Which build the page and the program's glue it runs came from.
 const builds = (page) => page.evaluate(() => [document.querySelector('meta[name=nevoria-build]')?.content,
   globalThis.nevoriaBuild]);
 

@@ -19,9 +19,11 @@ namespace {
 constexpr int kLongestRun = 20000;
 
 // Flies a run from the title with the stick pushed about now and then, to
-// its crash; returns the final score.
+// its crash; returns the final score. Without a seed the generator is the
+// player's own, reseeded from the real clock.
 double flyARun(Game& g, const std::string& seed) {
-  g.run("seed " + seed + "\nstart\nframes 2\ntap-object objTrineoExtremo\nframes 5");
+  if (seed.empty()) g.host().random = rt::Random();
+  g.run((seed.empty() ? "" : "seed " + seed + "\n") + "start\nframes 2\ntap-object objTrineoExtremo\nframes 5");
   EXPECT_EQ(g.scene(), "rTrineoExtremo 15");
   g.run(
       "frames 80\nhold 110 370\nmove 150 370\nframes 20\nmove 110 330\nframes 25\nmove 110 410\nframes "
@@ -36,7 +38,7 @@ std::string finalScore(const std::string& dump) {
 }
 
 TEST(RunTape, ATapedRunFlownAgainEndsInTheSameCrashWithTheSameScore) {
-  for (const char* seed : {"7", "123456789"}) {
+  for (const char* seed : {"7", "123456789", ""}) {
     SCOPED_TRACE(seed);
     Game player;
     const double score = flyARun(player, seed);
@@ -45,7 +47,13 @@ TEST(RunTape, ATapedRunFlownAgainEndsInTheSameCrashWithTheSameScore) {
     EXPECT_EQ(tape.score(), score);
     const std::string text = tape.text();
     // Only the lines of the run format.
-    EXPECT_NE(text.find("\nseed " + std::string(seed) + "\n"), std::string::npos);
+    const std::size_t seedAt = text.find("\nseed ");
+    ASSERT_NE(seedAt, std::string::npos);
+    const std::string named = text.substr(seedAt + 6, text.find('\n', seedAt + 1) - seedAt - 6);
+    if (*seed != '\0') {
+      EXPECT_EQ(named, seed);
+    }
+    EXPECT_LE(std::stod(named), 9007199254740992.0) << "a seed a script can give";
     EXPECT_NE(text.find("\nstart rTrineoExtremo\n"), std::string::npos);
     for (const char* banned : {"data-line", "state ", "goto", "dump", "ini ", "display"})
       EXPECT_EQ(text.find(banned), std::string::npos) << banned;

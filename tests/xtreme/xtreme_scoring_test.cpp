@@ -92,6 +92,18 @@ void crashWith(XtremeGame& game, double run) {
   ASSERT_EQ(game.count("objPuntajeFinal"), 1);
 }
 
+// A crash asks for a short vibration (the phone's, a controller's rumble)
+// while sound is on; the sound switch turns it off too.
+TEST(XtremeCrash, VibratesOnlyWhileSoundIsOn) {
+  for (const auto& [setup, vibrations] : {std::pair{"", 1}, std::pair{"ini preferences sound 0\n", 0}}) {
+    XtremeGame game;
+    game.openFlying(450, 250, setup);
+    const int before = game.g.engine().device().vibrations;
+    crashWith(game, 12);
+    EXPECT_EQ(game.g.engine().device().vibrations - before, vibrations) << setup;
+  }
+}
+
 TEST(XtremeFinalPanel, OnlyAStrictlyBetterRunIsWritten) {
   struct Case {
     double run;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "runtime/backend/common/label_table.hpp"
@@ -171,6 +172,7 @@ bool dumpTouch(const DumpCall& call) {
     call.out << formatNumber(b.left) << ' ' << formatNumber(b.top) << ' ' << formatNumber(b.right - b.left)
              << ' ' << formatNumber(b.bottom - b.top);
   };
+  const std::optional<TouchArea> ringed = call.from.engine.focused();
   for (const TouchArea& a : call.from.engine.touchAreas()) {
     call.out << "touch " << a.owner->info().name;
     if (a.key >= 0) call.out << " key=" << a.key;
@@ -178,6 +180,7 @@ bool dumpTouch(const DumpCall& call) {
     rect(a.picture);
     call.out << " area ";
     rect(a.area);
+    if (ringed && ringed->owner == a.owner && ringed->key == a.key) call.out << " focused";
     call.out << '\n';
   }
   return true;

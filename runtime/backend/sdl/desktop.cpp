@@ -13,6 +13,7 @@
 #include "runtime/backend/sdl/graphics.hpp"
 #include "runtime/backend/sdl/sdl_session.hpp"
 #include "runtime/backend/sdl/startup_phases.hpp"
+#include "runtime/backend/sdl/threaded_http.hpp"
 #include "runtime/backend/sdl/window.hpp"
 #include "runtime/services/log.hpp"
 
@@ -22,6 +23,7 @@ namespace {
 constexpr int kNoDisplay = 1;
 constexpr int kCannotWrite = 1;
 constexpr int kUnknownScene = 2;
+constexpr int kBadOption = 2;
 }  // namespace
 
 int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOptions& options) {
@@ -51,11 +53,23 @@ int runDesktop(const GameFactory& factory, Manifest& manifest, const DesktopOpti
     }
   }
   DesktopHost host(options.dataDir, options.assetDir / "sounds");
+  if (!options.service.empty()) {
+    HttpAddress address;
+    if (!HttpAddress::parse(options.service, address)) {
+      std::cerr << "nevoria: --service needs an http://HOST[:PORT] address, not " << options.service << '\n';
+      return kBadOption;
+    }
+    host.http = std::make_unique<ThreadedHttp>(address);
+  }
   manifest.loadFile((options.assetDir / "manifest").string(), host.log.get());
   DesktopProgram program(*window, host, options.assetDir, launched);
   phases.mark("assets");
   host.makeGame(factory, manifest);
   phases.mark("game");
+  if (options.prepare && !options.prepare(host.app(), error)) {
+    std::cerr << "nevoria: " << error << '\n';
+    return kBadOption;
+  }
 
   if (!program.start(options.firstScene, options.record.empty() ? nullptr : &record, error)) {
     std::cerr << "nevoria: " << error << '\n';

@@ -2,6 +2,7 @@
 // The desktop program: a real window, input, sound, text and images.
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -25,6 +26,11 @@ struct DesktopOptions {
   int frames = 0;
   /// Write the play as an automation script that replays it headless.
   std::string record;
+  /// The online service's address (http://HOST:PORT); none: the game plays
+  /// without the network.
+  std::string service;
+  /// Runs once the game is made, before its first scene opens.
+  std::function<bool(App& game, std::string& error)> prepare;
   /// When given: each phase of the start is marked in it, and the program
   /// closes once its first frame is on screen.
   StartupPhases* phases = nullptr;

@@ -193,6 +193,7 @@ void DesktopProgram::step() {
                                  host_.device.displayHeight, std::move(answers)});
   }
   host_.engine().frame(input);
+  if (const int ms = host_.device.takeVibration(); ms > 0) pads_.rumble(ms);
   ++frames_;
 }
 

@@ -65,7 +65,8 @@ bool HttpAddress::parse(const std::string& url, HttpAddress& out) {
   out.port = 80;
   if (colon != std::string::npos) {
     const std::string port = hostPort.substr(colon + 1);
-    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos)
+      return false;
     out.port = std::stoi(port);
   }
   return !out.host.empty() && out.port > 0 && out.port < 65536;

@@ -63,6 +63,13 @@ EM_JS(char*, nv_query_value, (const char* name), {
 EM_JS(char*, nv_browser_language, (), { return Module.page.newString(navigator.language || ""); });
 EM_JS(int, nv_automation_only, (), { return Module.nevoriaAutomation ? 1 : 0; });
 EM_JS(void, nv_first_frame_drawn, (), { Module.page.firstFrame(); });
+EM_JS(void, nv_http_send, (int id, const char* method, const char* path, const char* headers, const char* body), {
+  Module.page.net.send(id, UTF8ToString(method), UTF8ToString(path), UTF8ToString(headers), UTF8ToString(body));
+});
+EM_JS(char*, nv_http_take, (), {
+  const answers = Module.page.net.take();
+  return answers ? Module.page.newString(answers) : 0;
+});
 EM_JS(int, nv_canvas_pixels, (int height), { return Module.page.canvasPixels()[height ? 1 : 0]; });
 // clang-format on
 
@@ -154,6 +161,13 @@ bool automationOnly() {
 }
 void firstFrameDrawn() {
   nv_first_frame_drawn();
+}
+void httpSend(int id, const std::string& method, const std::string& path, const std::string& headers,
+              const std::string& body) {
+  nv_http_send(id, method.c_str(), path.c_str(), headers.c_str(), body.c_str());
+}
+std::string httpTake() {
+  return takeJsString(nv_http_take());
 }
 int canvasWidth() {
   return nv_canvas_pixels(0);

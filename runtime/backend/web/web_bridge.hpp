@@ -52,6 +52,13 @@ std::string browserLanguage();
 bool automationOnly();
 /// Tells the page the first frame is drawn whole.
 void firstFrameDrawn();
+/// Hands the page a request for the online service (page/net.js fetches
+/// it); `headers` is a JSON object of names and values.
+void httpSend(int id, const std::string& method, const std::string& path, const std::string& headers,
+              const std::string& body);
+/// The answers the page has collected since the last call, as a JSON array
+/// of {"id", "status", "etag", "retryAfter", "body"}.
+std::string httpTake();
 /// The canvas's size in device pixels as the page will make it.
 int canvasWidth();
 int canvasHeight();

@@ -13,6 +13,7 @@
 
 #include "runtime/backend/headless/script.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
+#include "runtime/backend/web/web_http.hpp"
 #include "runtime/text_file.hpp"
 
 namespace rt {
@@ -23,18 +24,17 @@ constexpr int kSeedBits = 32;
 
 constexpr const char* kKeyPrefix = "nevoria:";
 constexpr const char* kSaveName = "config.ini";
-constexpr const char* kCloudName = "cloud.ini";
 constexpr const char* kCopyPrefix = "config.ini.unreadable-";
-
-// The save and the copies of it kept aside live in the page's storage.
-bool keptInPage(const std::filesystem::path& path) {
-  const std::string name = path.filename().string();
-  // The cloud account lives there too, so the device keeps it.
-  return name == kSaveName || name == kCloudName || name.rfind(kCopyPrefix, 0) == 0;
-}
 
 std::string pageKey(const std::filesystem::path& path) {
   return kKeyPrefix + path.filename().string();
+}
+
+// The save, the copies of it kept aside and the cloud save's account live
+// in the page's storage.
+bool keptInPage(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  return name == kSaveName || name.rfind(kCopyPrefix, 0) == 0 || pageKey(path) == WebHost::kCloudKey;
 }
 
 // A kept copy's time, from its name (YYYYMMDD-HHMMSS of the wall clock,
@@ -79,6 +79,7 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
   store = std::make_unique<IniStore>(dataDir_, log.get());
   keepStoreInPage();
   notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
+  http = std::make_unique<WebHttp>();
   device.language = pageLanguage();
   bool failing = false;
   const std::string adsMode = web::queryValue("ads", &failing);

@@ -37,6 +37,7 @@ class WebHost {
   /// The page's storage keys of the data folder's files.
   static constexpr const char* kSaveKey = "nevoria:config.ini";
   static constexpr const char* kNotificationsKey = "nevoria:notifications.txt";
+  /// The cloud save's account (cloud.ini).
   static constexpr const char* kCloudKey = "nevoria:cloud.ini";
 
   WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
@@ -64,7 +65,7 @@ class WebHost {
   WebAudio audio;
   std::unique_ptr<IniStore> store;
   std::unique_ptr<Notifications> notifications;
-  /// The network to the online service (none until the program names one).
+  /// The network to the online service: the page's fetch.
   std::unique_ptr<Http> http = std::make_unique<NoHttp>();
   /// Reminders by Web Push: each change of the pending list goes on to it.
   WebPushReminders push;

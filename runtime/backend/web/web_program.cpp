@@ -114,7 +114,13 @@ void WebProgram::step() {
     storeChanged_ = false;
     host_.app().onStoreChanged(host_.engine());
   }
-  host_.engine().frame(mapper_.takeFrame());
+  std::vector<KeyEvent> buttons;
+  const PadState pad = pads_.sample(buttons);
+  for (const KeyEvent& k : buttons) key(k.code, k.down);
+  InputFrame input = mapper_.takeFrame();
+  input.pad = pad;
+  host_.engine().frame(input);
+  if (const int ms = host_.device.takeVibration(); ms > 0) WebPads::vibrate(ms);
   host_.keepNotifications();
   ++frames_;
 }

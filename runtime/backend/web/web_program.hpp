@@ -20,6 +20,7 @@
 #include "runtime/backend/web/web_canvas.hpp"
 #include "runtime/backend/web/web_host.hpp"
 #include "runtime/backend/web/web_images.hpp"
+#include "runtime/backend/web/web_pads.hpp"
 #include "runtime/backend/web/web_texts.hpp"
 
 namespace rt {
@@ -66,6 +67,7 @@ class WebProgram {
   WebCanvas canvas_;
   InputMapper mapper_;
   FixedStep step_;
+  WebPads pads_;
   Letterbox letterbox_;
   int width_ = 0;
   int height_ = 0;

@@ -33,6 +33,19 @@ TEST(StoryProgress, OnlyRises) {
   }
 }
 
+// Every won level asks for a short vibration while sound is on, none
+// with the sound switched off.
+TEST(StoryProgress, AWinVibratesOnlyWhileSoundIsOn) {
+  for (const auto& [setup, vibrations] : {std::pair{"", 1}, std::pair{"ini preferences sound 0\n", 0}}) {
+    FrameGame game;
+    game.open(FrameGame::kScene, setup);
+    auto* level = static_cast<GameObject*>(game.g.engine().create("objPruebaJuego", 0, 0));
+    const int before = game.g.engine().device().vibrations;
+    winStoryLevel(*level, 3);
+    EXPECT_EQ(game.g.engine().device().vibrations - before, vibrations) << setup;
+  }
+}
+
 // A second window won further meanwhile: its progress is not lowered.
 TEST(StoryProgress, AProgressAnotherCopyStoredIsNotLowered) {
   FrameGame game;

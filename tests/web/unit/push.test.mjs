@@ -1,10 +1,10 @@
 // The page's side of the reminders by Web Push: the game's pending list read
 // from its file and written as the service takes it (fire times with the
-// offset of their own moment), the service's address and key.
+// offset of their own moment), the service's key.
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
-import { keyBytes, localIso, pendingList, serviceBase } from '../../../runtime/backend/web/page/push.js';
+import { keyBytes, localIso, pendingList } from '../../../runtime/backend/web/page/push.js';
 
 describe('the pending list', () => {
   test('reads the notifications file, escapes and all, skipping what does not read', () => {
@@ -34,16 +34,8 @@ describe('the pending list', () => {
   });
 });
 
-describe('the service', () => {
-  test('is the page\'s own origin unless ?service names an http(s) address', () => {
-    const q = (s) => new URLSearchParams(s);
-    assert.equal(serviceBase(q(''), 'https://nevoria.example'), 'https://nevoria.example');
-    assert.equal(serviceBase(q('service=http://127.0.0.1:8081/'), 'https://x'), 'http://127.0.0.1:8081');
-    assert.equal(serviceBase(q('service=javascript:alert(1)'), 'https://x'), 'https://x');
-    assert.equal(serviceBase(q('service=//evil.example'), 'https://x'), 'https://x');
-  });
-
-  test('its key in base64url becomes the 65 bytes of its point', () => {
+describe('the service\'s key', () => {
+  test('in base64url becomes the 65 bytes of its point', () => {
     const bytes = Uint8Array.from({ length: 65 }, (_, i) => (i * 37 + 4) % 256);
     const text = Buffer.from(bytes).toString('base64url');
     assert.deepEqual(keyBytes(text), bytes);

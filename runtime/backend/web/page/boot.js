@@ -9,6 +9,7 @@ import { installFace } from './face.js';
 import { familyOf, makeFonts } from './fonts.js';
 import { makeImages } from './images.js';
 import { makeInput } from './input.js';
+import { makeNet } from './net.js';
 import { makePush } from './push.js';
 import { makeSound } from './sound.js';
 import { makeStorage } from './storage.js';
@@ -26,9 +27,10 @@ function start() {
   const images = makeImages(display, texts, fonts, canvas);
   const sound = makeSound();
   const storage = makeStorage();
+  const net = makeNet();
   const program = {};
   // A pushed notification reaches the game as a local one would.
-  const push = makePush({ storage, tell: (kind, payload) =>
+  const push = makePush({ storage, base: net.base, tell: (kind, payload) =>
     program.ccall('nv_notification', null, ['string', 'string'], [kind, payload]) });
   const input = makeInput(canvas, program, display, sound);
   const face = installFace({ program, display, images, sound, input });
@@ -107,7 +109,7 @@ function start() {
   Object.assign(program, {
     nevoriaAutomation: automation,
     page: {
-      present, images, texts, sound, storage, push, firstFrame, canvasPixels: input.canvasPixels,
+      present, images, texts, sound, storage, net, push, firstFrame, canvasPixels: input.canvasPixels,
       newString(text) {
         const n = program.lengthBytesUTF8(text) + 1;
         const p = program._malloc(n);
@@ -131,7 +133,9 @@ function start() {
       program.addRunDependency('nevoria-assets');
       Promise.all([startFiles, fontsReady]).then(([files]) => {
         program.FS.mkdirTree('/assets/sounds');
-        for (const [name, text] of files) program.FS.writeFile('/assets/' + name, text);
+        // As UTF-8 bytes made by the browser (the glue's own encoder is slow).
+        const utf8 = new TextEncoder();
+        for (const [name, text] of files) program.FS.writeFile('/assets/' + name, utf8.encode(text));
         storage.fill(program.FS);
         program.removeRunDependency('nevoria-assets');
       }, (e) => problem(...PROBLEMS.noFile, String(e)));

@@ -7,17 +7,11 @@
 // account's token comes from the game each time the title opens and is
 // kept only in memory; storage keeps only which endpoint was registered.
 import { automation, query } from './env.js';
+import { serviceBase } from './net.js';
 
 // In the order of rt::PushReminders::State.
 export const STATES = Object.freeze(['unavailable', 'off', 'asking', 'on', 'refused']);
 export const PUSH_KEY = 'nevoria:push';
-
-// The service: the page's own origin, or ?service=URL (an http(s) address).
-export function serviceBase(search = query, pageOrigin = globalThis.location?.origin ?? '') {
-  const asked = search.get('service');
-  if (asked && /^https?:\/\/[^/?#\s]+/.test(asked)) return asked.replace(/\/+$/, '');
-  return pageOrigin;
-}
 
 // The escapes of the notifications file: \\ \t \n \r.
 function unescapeField(text) {

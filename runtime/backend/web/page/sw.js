@@ -105,6 +105,8 @@ self.addEventListener('activate', (event) => {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  // The online service's answers are never kept: they change under the same address.
+  if (new URL(request.url).pathname.startsWith('/v1/')) return;
   event.respondWith(answer(event));
 });
 
