@@ -120,6 +120,9 @@ describe('reminders by Web Push', () => {
     const context = await browser.createBrowserContext();
     await context.overridePermissions(origin, ['notifications']);
     const page = await phone.phonePage(context);
+    // The cloud save's first pull finds no save yet: a 404 the console reports, as the contract says.
+    let noSaveYet = 0;
+    page.on('response', (r) => { if (r.status() === 404 && new URL(r.url()).pathname === '/v1/save') noSaveYet++; });
     // The cloud save already on (its account in the page's storage), and
     // the browser's push service played by the test.
     await page.evaluateOnNewDocument((cloud, sub) => {
@@ -190,7 +193,9 @@ describe('reminders by Web Push', () => {
     const shown = await page.evaluate(async () => (await (await navigator.serviceWorker.ready).getNotifications())
       .map((n) => ({ title: n.title, body: n.body, payload: n.data?.payload })));
     assert.deepEqual(shown, [{ title: pushed.title, body: pushed.body, payload: 'daily_reward' }]);
-    assert.deepEqual(page.problems, []);
+    const notFound = 'console: Failed to load resource: the server responded with a status of 404 (Not Found)';
+    assert.deepEqual(page.problems.filter((p) => p !== notFound), []);
+    assert.ok(page.problems.length <= noSaveYet, page.problems.join('\n'));
     await context.close();
   });
 });
