@@ -142,11 +142,11 @@ else
   echo "web: no native program at $native: the title's art is not preloaded" >&2
 fi
 
-# The title's pictures for the first frame: copies at draft_scale, their
-# own size (a sixth of the pixels of a phone's screen at ratio 3, a quarter
-# of the bytes), in one file the page asks for in its head; the page makes
-# the sharp copies right after the first frame and puts them in place.
-draft_scale=1 draft_quality=70
+# The title's pictures for the first frame: copies at draft_scale times
+# their own size (a tenth of the pixels of a phone's screen at ratio 3, a
+# sixth of the bytes), in one file the page asks for in its head; the page
+# makes the sharp copies right after the first frame and puts them in place.
+draft_scale=0.8 draft_quality=65
 drafts="$obj/draft/$draft_scale-q$draft_quality"
 mkdir -p "$drafts"
 python3 -c 'import json, sys; print("\n".join(e[0] for e in json.load(open(sys.argv[1]))))' "$obj/first-art.json" |

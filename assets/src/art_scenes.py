@@ -598,7 +598,9 @@ def _b_niveles(d, fr):
     d += hills(300, 40, '#9fbfe6', 122, k=2)
     d += hills(380, 24, '#dbe9f6', 123, k=3)
     d += path('M40 470 C200 380 320 500 460 420 C600 340 700 480 860 400', stroke=RED, sw=6, op=0.5, stroke_dasharray='10 12', lc='round')
-    d += g([pine(x, 500, 70 + (x % 40), GREEN_D) for x in range(30, 900, 110)])
+    # Small pines along the bottom, their tops below the lower row's labels
+    # (which end at y 438).
+    d += g([pine(x, 506, 44 + (x % 20), GREEN_D) for x in range(30, 900, 110)])
     d += falling_snow(124, W, H, 60)
 
 

@@ -291,7 +291,8 @@ describe('a page that cannot play', () => {
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
     [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
 
-  for (const file of ['/nevoria.js', '/nevoria.wasm']) {
+  // The program, the glue and the drawing worker's file.
+  for (const file of ['/nevoria.js', '/nevoria.wasm', '/draw-worker.js']) {
     test(`says so in both languages when a file of the game (${file}) does not load`, async () => {
       const page = await freshPage();
       await page.setRequestInterception(true);
