@@ -16,7 +16,9 @@ jobs=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 export EMCC_SKIP_SANITY_CHECK=1
 
-emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz}" > "$obj.configure.log" 2>&1 ||
+# WEB_BENCH=ON makes the benchmark's build (make web-bench): its hooks in, any scene opens.
+emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz}" \
+  -DNEVORIA_WEB_BENCH="${WEB_BENCH:-OFF}" > "$obj.configure.log" 2>&1 ||
   { cat "$obj.configure.log"; exit 1; }
 rm -f "$obj.configure.log"
 cmake --build "$obj" -j "$jobs"

@@ -82,7 +82,7 @@ const CONFIGS = [
 
 function parse(argv) {
   const o = {
-    build: path.resolve(HERE, '..', '..', 'build-web'),
+    build: path.resolve(HERE, '..', '..', 'build-web-bench'),
     seconds: 60,
     loads: 5,
     lighthouse: 3,

@@ -261,6 +261,8 @@ describe('the save', () => {
 describe('adverts', () => {
   test('the banner stands where the phone\'s own width puts it, from the first scene on', async () => {
     const page = await freshPage();
+    await page.goto(served.url + 'index.html?automation');
+    await page.evaluate(() => localStorage.setItem('nevoria:config.ini', '[story]\nlevel=3\n'));
     await phone.open(page, served.url + '?scene=rCarreras');
     // 2532 pixels wide: g = 2532 / 9, the banner at (2.6 g, 3.7 g).
     assert.match(await phone.dump(page, 'ads'), /^add_banner .* x=731\.46\d* y=1040\.93\d*$/m);
@@ -271,7 +273,7 @@ describe('adverts', () => {
     const page = await freshPage();
     await phone.open(page, served.url + '?scene=rTienda');
     await phone.waitFrames(page, 40);
-    // Opened straight in the store, the game has its coins in memory only until paid.
+    // Opened straight in the store, on the save the link read first.
     const coins = async () => Number(/^Balance=(\d+)$/m.exec(await phone.dump(page, 'state'))[1]);
     const balance = await coins();
     await phone.tap(page, 'objVideoRecompensado');
