@@ -61,6 +61,20 @@ void objSeleccionaPersonaje::onDraw(rt::Painter& p) const {
   p.image(kBoard, 0, kPanelX, kPanelY);
   p.text(kHeadingX, kHeadingY, text_selecciona, kFont, rt::kWhite);
   p.image(kPodium, 0, x(), y() + kPodiumDrop);
+  // The places the listed characters leave free show, faintly, the
+  // characters the store still has (in the table's order): the panel is
+  // never one racer in an empty frame.
+  const GameState& st = state();
+  int listed = 0;
+  for (const race::Character& c : race::kCharacters) listed += race::listed(c, st) ? 1 : 0;
+  int slot = listed;
+  for (const race::Character& c : race::kCharacters) {
+    if (race::listed(c, st) || slot >= 2 * kPerRow) continue;
+    const double sx = kColumnStep * (slot < kPerRow ? slot + 1 : slot - kPerRow + 1);
+    const double sy = kRowY[slot < kPerRow ? 0 : 1];
+    p.image(c.image, 0, sx, sy, c.scale, c.scale, kLockedAlpha);
+    ++slot;
+  }
   p.self();
   p.stretched(kBar, 0, poscicionx, posciciony, kBarW, kBarH);
 }

@@ -29,6 +29,8 @@ class objSeleccionaPersonaje : public GameObject {
   static constexpr int kPerRow = 3;
   static constexpr double kColumnStep = 220;
   static constexpr double kRowY[] = {120, 200};
+  /// A character the store still has, shown faint in a free place.
+  static constexpr double kLockedAlpha = 0.3;
   // The drawing: the dark panel with the cup's board on it (its ribbon under
   // the heading), and the podium whose winner's step the preview stands on.
   static constexpr const char* kPanel = "bNegro";

@@ -2,26 +2,30 @@
 # A before / after sheet of one scene for docs/finishing-pass/: the same
 # gallery script photographed by an older build and by this one, in Spanish
 # and in English, as a 2 x 2 grid at half size.
-#   tools/before-after.sh --before DIR SHEET SCRIPT
+#   tools/before-after.sh [--phone] --before DIR SHEET SCRIPT
 # DIR holds the older program (DIR/nevoria) and its art (DIR/assets); SCRIPT
 # is a name of docs/gallery/scripts/; the sheet is docs/finishing-pass/SHEET.jpg.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-[ "${1:-}" = "--before" ] && [ $# -eq 4 ] || { echo "usage: tools/before-after.sh --before DIR SHEET SCRIPT" >&2; exit 2; }
+phone=()
+if [ "${1:-}" = "--phone" ]; then phone=(--phone); shift; fi
+[ "${1:-}" = "--before" ] && [ $# -eq 4 ] || { echo "usage: tools/before-after.sh [--phone] --before DIR SHEET SCRIPT" >&2; exit 2; }
 before=$2 sheet=$3 script=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for lang in es en; do
-  NEVORIA_ASSETS="$before/assets" tools/gallery.sh --bin "$before/nevoria" --lang "$lang" --out "$work/before-$lang" "$script" > /dev/null
-  tools/gallery.sh --lang "$lang" --out "$work/after-$lang" "$script" > /dev/null
+  NEVORIA_ASSETS="$before/assets" tools/gallery.sh "${phone[@]}" --bin "$before/nevoria" --lang "$lang" --out "$work/before-$lang" "$script" > /dev/null
+  tools/gallery.sh "${phone[@]}" --lang "$lang" --out "$work/after-$lang" "$script" > /dev/null
 done
 mkdir -p docs/finishing-pass
 /usr/bin/python3 - "$work" "$script" "docs/finishing-pass/$sheet.jpg" <<'PY'
 import sys
 from PIL import Image, ImageDraw
 work, script, out = sys.argv[1:]
-w, h, band = 450, 253, 18
+first = Image.open(f"{work}/after-es/{script}.jpg")
+w, band = 450, 18
+h = round(w * first.height / first.width)
 sheet = Image.new("RGB", (2 * w, 2 * (h + band)), "white")
 draw = ImageDraw.Draw(sheet)
 for col, when in enumerate(("before", "after")):

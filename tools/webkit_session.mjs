@@ -108,6 +108,34 @@ function page(base) {
   };
 }
 
+// WebKitWebDriver on a free port of 127.0.0.1 (another program may take the
+// port between the look and the start: a few tries).
+const DRIVER_TRIES = 3;
+async function startDriver(displayName) {
+  let failure = null;
+  for (let attempt = 0; attempt < DRIVER_TRIES; ++attempt) {
+    const port = await freePort();
+    const driver = start(DRIVER, ['--port=' + port], { env: { ...process.env, DISPLAY: displayName } });
+    const root = `http://127.0.0.1:${port}`;
+    const until = Date.now() + START_MS;
+    for (;;) {
+      try {
+        await request(root, 'GET', '/status');
+        return { root, process: driver };
+      } catch (e) {
+        if (driver.exitCode === null && Date.now() <= until) {
+          await sleep(50);
+          continue;
+        }
+        failure = new Error('WebKitWebDriver did not start: ' + (driver.errors() || e.message));
+        driver.end();
+        break;
+      }
+    }
+  }
+  throw failure;
+}
+
 // WebKit started on its own display; close() ends the browser, the driver
 // and the display.
 export async function launchWebKit() {
@@ -121,20 +149,9 @@ export async function launchWebKit() {
   ends.push(() => x.xvfb.end());
   process.once('exit', close);
   try {
-    const port = await freePort();
-    driver = start(DRIVER, ['--port=' + port], { env: { ...process.env, DISPLAY: x.name } });
+    const { root, process: driverProcess } = await startDriver(x.name);
+    driver = driverProcess;
     ends.push(() => driver.end());
-    const root = `http://127.0.0.1:${port}`;
-    const until = Date.now() + START_MS;
-    for (;;) {
-      try {
-        await request(root, 'GET', '/status');
-        break;
-      } catch (e) {
-        if (driver.exitCode !== null || Date.now() > until) throw new Error('WebKitWebDriver did not start: ' + (driver.errors() || e.message));
-        await sleep(50);
-      }
-    }
     const session = await request(root, 'POST', '/session', {
       capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: BROWSER, args: ['--automation'] } } },
     });

@@ -26,7 +26,9 @@ def logo(d):
               fill=face, stroke=GOLD, sw=3)
     # letters
     x0, y0 = 40, 46
-    adv = {'N': 72, 'E': 66, 'V': 72, 'O': 72, 'R': 70, 'I': 44, 'A': 70}
+    # The I is drawn 22 into its cell, so the R before it steps on less far
+    # (the letters overlap alike all along, no gap before the I).
+    adv = {'N': 72, 'E': 66, 'V': 72, 'O': 72, 'R': 50, 'I': 44, 'A': 70}
     rnd = seeded(11)
     word = 'NEVORIA'
     tops = []

@@ -534,6 +534,14 @@ def _panel_extremo(d, fr):
     d += line(40, 92, w - 40, 92, GOLD_L, 1.5, op=0.35)
 
 
+@art('sprPanelCompra')
+def _panel_compra(d, fr):
+    # The store's purchase question (at 315, 80): the item and its price on
+    # top, the question's bar (340, 145) and the two buttons (420 and 600,
+    # 230) below, all centred on it.
+    _night_board(d, d.w, d.h, 161)
+
+
 @art('sprPanelExtremoTienda')
 def _panel_extremo_tienda(d, fr):
     # The store's promotion on the game-over board's right (at 565, 236):
@@ -571,9 +579,10 @@ def _b_tienda(d, fr):
     for x in range(0, W, 50):
         d += rect(x, 0, 25, H, fill='#62202a', op=0.6)
     # The shelves the tiles stand on (the selection markers reach 5 px below
-    # the cards): suits, Santa's sleighs, racing sleighs, the cup and levels;
-    # the ad removal has a short shelf of its own at the top right.
-    for x0, x1, y in ((0, 640, 133), (660, W, 155), (0, W, 237), (0, W, 341), (290, W, 435)):
+    # the cards): suits (beside their heading, above the notices' band),
+    # Santa's sleighs, racing sleighs, the cup and levels; the ad removal has
+    # a short shelf of its own at the top right.
+    for x0, x1, y in ((205, 640, 105), (660, W, 155), (0, W, 245), (0, W, 341), (290, W, 435)):
         d += rect(x0, y + 10, x1 - x0, 8, fill='#000000', op=0.25)
         d += rect(x0, y, x1 - x0, 10, fill=d.lin([(0, '#b07440'), (1, '#6e4022')]), stroke=INK, sw=1.5)
         d += rect(x0 + 1, y + 1, x1 - x0 - 2, 2, fill='#e0a060', op=0.6)
@@ -589,7 +598,9 @@ def _b_niveles(d, fr):
     d += hills(300, 40, '#9fbfe6', 122, k=2)
     d += hills(380, 24, '#dbe9f6', 123, k=3)
     d += path('M40 470 C200 380 320 500 460 420 C600 340 700 480 860 400', stroke=RED, sw=6, op=0.5, stroke_dasharray='10 12', lc='round')
-    d += g([pine(x, 500, 70 + (x % 40), GREEN_D) for x in range(30, 900, 110)])
+    # Small pines along the bottom, their tops below the lower row's labels
+    # (which end at y 438).
+    d += g([pine(x, 506, 44 + (x % 20), GREEN_D) for x in range(30, 900, 110)])
     d += falling_snow(124, W, H, 60)
 
 

@@ -1,8 +1,11 @@
 #include "store/shop/obj_acepta_compra.hpp"
 
+#include <algorithm>
+
 #include "core/game_state.hpp"
 #include "core/save_file.hpp"
 #include "runtime/fields.hpp"
+#include "runtime/manifest.hpp"
 #include "store/ads/obj_panel_temporal.hpp"
 #include "store/shop/catalogue.hpp"
 #include "store/shop/obj_articulo_tienda.hpp"
@@ -20,6 +23,13 @@ constexpr double kBarX = 340, kBarY = 145, kBarW = 320, kBarH = 50;
 constexpr double kQuestionX = 410, kQuestionY = 150;
 // Dark words on the gold bar.
 constexpr rt::Colour kQuestionColour{74, 22, 16};
+// The dialog's board, centred on the bar and the two buttons, and on it,
+// above the question, the item asked about: its picture fitted into a box
+// and its price beside it.
+constexpr const char* kBoard = "sprPanelCompra";
+constexpr double kBoardX = 315, kBoardY = 80;
+constexpr double kPictureX = 440, kPictureY = 114, kPictureW = 110, kPictureH = 48;
+constexpr double kPriceX = 510, kPriceY = 100;
 }  // namespace
 
 void objAceptaCompra::openDialog(rt::Engine& engine) {
@@ -69,6 +79,15 @@ void objAceptaCompra::buy() {
 
 void objAceptaCompra::onDraw(rt::Painter& p) const {
   p.image(kBackdrop, 0, 0, 0);
+  p.image(kBoard, 0, kBoardX, kBoardY);
+  if (const shop::CatalogueItem* item = shop::itemForKey(state().pedido)) {
+    if (const rt::ImageInfo* art = engine().manifest().find(item->image); art != nullptr && art->width > 0) {
+      const double scale = std::min(kPictureW / art->width, kPictureH / art->height);
+      p.image(item->image, 0, kPictureX + (art->originX - art->width / 2) * scale,
+              kPictureY + (art->originY - art->height / 2) * scale, scale, scale);
+    }
+    p.text(kPriceX, kPriceY, item->priceText, kFont, rt::kWhite);
+  }
   p.self();
   p.stretched(kBarImage, 0, kBarX, kBarY, kBarW, kBarH);
   p.text(kQuestionX, kQuestionY, text_, kFont, kQuestionColour);

@@ -13,9 +13,12 @@ namespace {
 // rTienda on the 900 × 506 screen, laid out like shelves: each category is
 // a row of tiles standing under its heading (the headings have fixed
 // places), spaced so that the markers of neighbouring tiles never touch:
-//  - suits, top left, under "Santa Suits";
+//  - suits, top left, beside "Santa Suits" and above the band where the
+//    two-second notices stand (250..670 across, 100..170 down), so a notice
+//    never covers a tile;
 //  - ad removal at the top right, under its heading and the coin header;
-//  - Santa's sleighs, then racing sleighs, each a row on the left;
+//  - Santa's sleighs (their pictures below the notices' band), then racing
+//    sleighs, each a row on the left;
 //  - the cup and the level unlock under "Levels", bottom middle;
 //  - the rewarded video (free coins) bottom right, the back button bottom left.
 // The dialog stands over the middle of the sleigh row; it is modal, so a
@@ -25,8 +28,8 @@ struct Row {
   double step;  // from one tile to the next
   double y;
 };
-constexpr Row kSuits{75, 85, 78};
-constexpr Row kSleighs{115, 155, 192};
+constexpr Row kSuits{250, 85, 50};
+constexpr Row kSleighs{115, 155, 200};
 constexpr Row kRacers{100, 128, 296};
 constexpr Row kUnlocks{390, 128, 395};
 constexpr double kNoAdsX = 735, kNoAdsY = 115;

@@ -206,13 +206,22 @@ TEST(Store, TheDialogAsksInTheLanguageOverADimmedStore) {
     s.open(std::string("ini preferences language ") + c.language + "\n");
     s.tap("objTrineoIce");
     Lines images = s.g.lines("dump images");
-    // In front of the store: the dimming, the accept button, its bar, and the
-    // cancel button in front of them all.
-    ASSERT_GE(images.size(), 4U);
-    EXPECT_EQ(Lines(images.end() - 4, images.end()),
-              (Lines{"world 0 0 bNegro frame=0", std::string("world 600 230 ") + c.accept + " frame=0",
-                     "world 340 145 sprPrice_Title_Bar frame=0",
-                     std::string("world 420 230 ") + c.cancel + " frame=0"}))
+    // In front of the store: the dimming, the dialog's board with the item's
+    // picture on it, the accept button, its bar, and the cancel button in
+    // front of them all.
+    ASSERT_GE(images.size(), 6U);
+    Lines front(images.end() - 6, images.end());
+    EXPECT_NE(front[2].find(" sprTiendaTrineoIce "), std::string::npos)
+        << "the item asked about: " << front[2];
+    front.erase(front.begin() + 2);
+    const Lines texts = s.g.lines("dump texts");
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "world 510 100 fWinterMedia #ffffff \"50 Coins\""),
+              texts.end())
+        << "its price beside it";
+    EXPECT_EQ(front, (Lines{"world 0 0 bNegro frame=0", "world 315 80 sprPanelCompra frame=0",
+                            std::string("world 600 230 ") + c.accept + " frame=0",
+                            "world 340 145 sprPrice_Title_Bar frame=0",
+                            std::string("world 420 230 ") + c.cancel + " frame=0"}))
         << c.language;
     EXPECT_EQ(s.g.lines("dump texts").back(),
               std::string("world 410 150 fWinterMedia #4a1610 \"") + c.question + "\"");
@@ -305,7 +314,7 @@ TEST(Store, EveryTileStandsOnScreenApartFromTheOthersWithItsWordsOnIt) {
   auto tiles = s.g.engine().all<objArticuloTienda>();
   ASSERT_EQ(tiles.size(), shop::catalogue().size());
   std::vector<rt::Box> boxes;
-  for (const objArticuloTienda* t : tiles) boxes.push_back(t->mask());
+  for (const objArticuloTienda* t : tiles) boxes.push_back(t->tapPicture());
   // The other tappable things of the store: the rewarded tile and the back button.
   for (const char* cls : {"objVideoRecompensado", "objRegresar"}) {
     const rt::ClassInfo* info = s.g.engine().classes().find(cls);
@@ -318,7 +327,9 @@ TEST(Store, EveryTileStandsOnScreenApartFromTheOthersWithItsWordsOnIt) {
   for (std::size_t i = 0; i < boxes.size(); ++i) {
     EXPECT_GE(boxes[i].left, 0);
     EXPECT_LE(boxes[i].right, 900);
-    EXPECT_GE(boxes[i].top, 40);  // below the coin header
+    EXPECT_FALSE(boxes[i].overlaps(rt::Box{690, 0, 900, 40})) << i << ": clear of the coin header";
+    // The two-second notices (420 x 70 at (250, 100)) never cover a tile.
+    EXPECT_FALSE(boxes[i].overlaps(rt::Box{250, 100, 670, 170})) << i << ": under a notice";
     EXPECT_LE(boxes[i].bottom, 506);
     for (std::size_t j = i + 1; j < boxes.size(); ++j)
       EXPECT_FALSE(boxes[i].overlaps(boxes[j])) << i << " " << j;
