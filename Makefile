@@ -137,9 +137,13 @@ web-parity-quick: build web
 	node tests/web/parity/run.js --quick --browser chromium,webkit --build $(BUILD_WEB)
 
 # The web build's figures (bytes and time to the first frame, work per frame,
-# late frames, memory) in headless Chromium, CPU slowed 4x and not, and Firefox.
-web-bench: web
-	node bench/web/bench.mjs --build $(BUILD_WEB)
+# late frames, memory) in headless Chromium, CPU slowed 4x and not, and Firefox,
+# measured on the benchmark's own build in $(BUILD_WEB_BENCH): the game's
+# build with the benchmark's hooks, opening any scene (`make web` has neither).
+BUILD_WEB_BENCH ?= build-web-bench
+web-bench:
+	@BUILD_WEB=$(BUILD_WEB_BENCH) WEB_BENCH=ON JOBS=$(JOBS) bash tools/web-build.sh
+	node bench/web/bench.mjs --build $(BUILD_WEB_BENCH)
 
 # The page's code and the node tools around the web build, linted (ESLint,
 # eslint.config.mjs), and the page's pure parts unit tested (node's runner,

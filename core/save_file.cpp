@@ -188,7 +188,7 @@ std::optional<rt::DateTime> DateTextPieces::date() const {
 std::vector<SavedKeyName> savedKeyNames() {
   std::vector<SavedKeyName> out;
   out.reserve(kSavedKeys.size());
-  for (const SavedKey& k : kSavedKeys) out.push_back({k.section, k.key});
+  for (const SavedKey& k : kSavedKeys) out.push_back({k.section, k.key, k.rule != ReadRule::Text});
   return out;
 }
 

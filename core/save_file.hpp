@@ -51,6 +51,7 @@ DateTextPieces splitDateText(const std::string& text);
 struct SavedKeyName {
   const char* section;
   const char* key;
+  bool number = true;  // read as a number (false: as text)
 };
 std::vector<SavedKeyName> savedKeyNames();
 

@@ -1,23 +1,44 @@
 #pragma once
-// The broad phase of the collision phase. Each taking part is filed once, in
-// the cell of its mask's top-left corner (cells at least as large as the
-// largest ordinary mask), so a query looks at the cells from one mask-size up
-// and left of the box to its far corner. Masks too big for a cell, and
-// instances moved while handlers run, are kept in short lists that every
-// query looks through, so queries always see masks where they stand.
+// The collision phase and its broad phase. Each instance taking part is
+// filed once, in the cell of its mask's top-left corner (cells at least as
+// large as the largest ordinary mask), so a query looks at the cells from
+// one mask-size up and left of the box to its far corner. Masks too big for
+// a cell, and instances moved while handlers run, are kept in short lists
+// that every query looks through, so queries always see masks where they
+// stand.
 
 #include <cstdint>
 #include <vector>
 
-#include "runtime/instance.hpp"
+#include "runtime/types.hpp"
 
 namespace rt {
+
+struct ClassInfo;
+class Instance;
 
 class CollisionGrid {
  public:
   static constexpr double kMinCell = 32;
   static constexpr double kBigMask = 256;
   static constexpr int kMaxCellsPerAxis = 256;
+
+  /// An instance's entry while it takes part in the collision phase: its
+  /// mask (kept current), and whether it left its home cell or is too big
+  /// for one. Each instance holds its own.
+  struct Entry {
+    Box box;
+    bool filed = false;
+    bool moved = false;
+    bool big = false;
+  };
+
+  /// The collision phase over `snap`, the instances in creation order: each
+  /// active one with rules meets, rule by rule, every other of the rule's
+  /// class its mask overlaps, in creation order, each where it stands at
+  /// that moment (handlers may move, resize, freeze or remove anyone). A
+  /// solid other puts it back where it stood before it meets it.
+  void run(const std::vector<Instance*>& snap);
 
   /// Files every instance with a mask; marks them as taking part.
   void build(const std::vector<Instance*>& items);
@@ -38,6 +59,11 @@ class CollisionGrid {
  private:
   [[nodiscard]] int column(double x) const;
   [[nodiscard]] int row(double y) const;
+  // The steps of run().
+  [[nodiscard]] static bool anyRules(const std::vector<Instance*>& snap);
+  void meetAll(Instance& self, std::size_t rule);
+  void gatherMet(const Instance& self, const ClassInfo& cls, std::uint64_t after);
+  [[nodiscard]] Instance* nextMet(const Instance& self, std::size_t& next) const;
 
   std::vector<std::uint32_t> cellStart_;  // cells + 1 offsets into entries_
   std::vector<Instance*> entries_;
@@ -45,6 +71,7 @@ class CollisionGrid {
   std::vector<Instance*> big_;
   std::vector<Instance*> moved_;
   std::vector<Instance*> all_;
+  std::vector<Instance*> candidates_;  // scratch of meetAll
   bool exhaustive_ = false;
   double originX_ = 0, originY_ = 0, cell_ = kMinCell, maxW_ = 0, maxH_ = 0;
   int cols_ = 0, rows_ = 0;

@@ -672,74 +672,7 @@ void Engine::instanceMoved(Instance& inst) {
 }
 
 void Engine::phaseCollisions() {
-  auto snap = snapshot();
-  bool anyRules = false;
-  for (Instance* i : snap) {
-    if (i->active() && !i->collisions_.empty()) {
-      anyRules = true;
-      break;
-    }
-  }
-  if (!anyRules) return;
-  std::vector<Instance*> filed;
-  filed.reserve(snap.size());
-  for (Instance* i : snap) {
-    if (i->active()) filed.push_back(i);
-  }
-  grid_->build(filed);
-
-  std::vector<Instance*> candidates;
-  for (Instance* self : snap) {
-    if (!self->active() || self->collisions_.empty() || !self->inGrid_) continue;
-    for (std::size_t r = 0; r < self->collisions_.size() && self->inGrid_; ++r) {
-      const ClassInfo* cls = self->collisions_[r].cls;
-      // Others in creation order (ids rise with creation), each tested where
-      // it stands at that moment: a handler may have moved or removed it,
-      // which makes the grid's version move on and the candidates be asked anew.
-      std::uint64_t after = 0;
-      std::uint64_t seen = 0;
-      bool fresh = false;
-      std::size_t next = 0;
-      while (self->inGrid_) {
-        if (!fresh || grid_->version() != seen) {
-          grid_->query(self->gridBox_, candidates);
-          // Only those that overlap now can be met before the next move,
-          // and a move makes the candidates be asked anew.
-          std::size_t kept = 0;
-          for (Instance* o : candidates) {
-            if (o != self && o->id_ > after && o->gridBox_.overlaps(self->gridBox_) &&
-                (&o->info() == cls || o->info().isA(*cls))) {
-              candidates[kept++] = o;
-            }
-          }
-          candidates.resize(kept);
-          // A handful at most: insertion sort by creation.
-          for (std::size_t i = 1; i < candidates.size(); ++i) {
-            Instance* v = candidates[i];
-            std::size_t j = i;
-            for (; j > 0 && candidates[j - 1]->id_ > v->id_; --j) candidates[j] = candidates[j - 1];
-            candidates[j] = v;
-          }
-          seen = grid_->version();
-          fresh = true;
-          next = 0;
-        }
-        Instance* other = nullptr;
-        while (next < candidates.size()) {
-          Instance* o = candidates[next++];
-          if (o->inGrid_ && !o->frozen_ && o->gridBox_.overlaps(self->gridBox_)) {
-            other = o;
-            break;
-          }
-        }
-        if (other == nullptr) break;
-        after = other->id_;
-        if (other->solid_) self->setPosition(self->xStart_, self->yStart_);
-        self->collisions_[r](*self, *other);
-      }
-    }
-  }
-  grid_->clear();
+  grid_->run(snapshot());
 }
 
 // ---- Drawing ---------------------------------------------------------------

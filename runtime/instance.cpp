@@ -32,7 +32,7 @@ void Instance::setPosition(double x, double y) {
 }
 
 void Instance::maskChanged() {
-  if (inGrid_ && engine_ != nullptr) engine_->instanceMoved(*this);
+  if (gridEntry_.filed && engine_ != nullptr) engine_->instanceMoved(*this);
 }
 
 void Instance::refreshMotion() {

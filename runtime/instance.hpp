@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "runtime/class_info.hpp"
+#include "runtime/collision_grid.hpp"
 #include "runtime/painter.hpp"
 #include "runtime/types.hpp"
 
@@ -219,7 +220,6 @@ class Instance {
   bool alive_ = true;
   bool frozen_ = false;
   bool persistent_ = false;
-  bool inGrid_ = false;
 
   double x_ = 0, y_ = 0, xStart_ = 0, yStart_ = 0;
   double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
@@ -232,12 +232,7 @@ class Instance {
   std::array<Timer, kTimerCount> timers_{};
   int armedTimers_ = 0;  // how many timers are armed (the timer phase skips none-armed instances)
   std::vector<CollisionRule> collisions_;
-  // Broad-phase bookkeeping while the instance takes part in the collision
-  // phase: its mask (kept current), and whether it left its home cell or is
-  // too big for one.
-  Box gridBox_;
-  bool gridMoved_ = false;
-  bool gridBig_ = false;
+  CollisionGrid::Entry gridEntry_;  // while it takes part in the collision phase
 };
 
 }  // namespace rt

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/save_file.hpp"
 #include "runtime/services/ini.hpp"
 
 namespace nevoria::service {
@@ -141,6 +142,13 @@ SaveCheck checkSave(std::string_view body) {
   if (doc.unreadLines() > 0) {
     out.error = "the save has " + std::to_string(doc.unreadLines()) + " line(s) the game cannot read";
     return out;
+  }
+  // A value the game would replace by its default (and so lose) is refused.
+  for (const nevoria::SavedKeyName& k : nevoria::savedKeyNames()) {
+    if (k.number && doc.has(k.section, k.key) && !doc.number(k.section, k.key)) {
+      out.error = std::string("the save's ") + k.section + "/" + k.key + " is not a number";
+      return out;
+    }
   }
   const std::optional<double> version = doc.number("cloud", "version");
   if (!version || *version < 0 || *version > static_cast<double>(kLargestRevision) ||

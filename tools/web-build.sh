@@ -16,7 +16,9 @@ jobs=${JOBS:-4}
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 export EMCC_SKIP_SANITY_CHECK=1
 
-emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz}" > "$obj.configure.log" 2>&1 ||
+# WEB_BENCH=ON makes the benchmark's build (make web-bench): its hooks in, any scene opens.
+emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz}" \
+  -DNEVORIA_WEB_BENCH="${WEB_BENCH:-OFF}" > "$obj.configure.log" 2>&1 ||
   { cat "$obj.configure.log"; exit 1; }
 rm -f "$obj.configure.log"
 cmake --build "$obj" -j "$jobs"
@@ -142,11 +144,11 @@ else
   echo "web: no native program at $native: the title's art is not preloaded" >&2
 fi
 
-# The title's pictures for the first frame: copies at draft_scale, their
-# own size (a sixth of the pixels of a phone's screen at ratio 3, a quarter
-# of the bytes), in one file the page asks for in its head; the page makes
-# the sharp copies right after the first frame and puts them in place.
-draft_scale=1 draft_quality=70
+# The title's pictures for the first frame: copies at draft_scale times
+# their own size (a tenth of the pixels of a phone's screen at ratio 3, a
+# sixth of the bytes), in one file the page asks for in its head; the page
+# makes the sharp copies right after the first frame and puts them in place.
+draft_scale=0.8 draft_quality=65
 drafts="$obj/draft/$draft_scale-q$draft_quality"
 mkdir -p "$drafts"
 python3 -c 'import json, sys; print("\n".join(e[0] for e in json.load(open(sys.argv[1]))))' "$obj/first-art.json" |

@@ -2,7 +2,7 @@
 // The pictures of docs/web/: the title, the store and the story race in the
 // browser build (Chromium as a phone held in landscape, 844 x 390 at pixel
 // ratio 2) and in the desktop window, each 60 frames after it opened on a
-// fresh save. Run after `make build web`: node tools/web-screenshots.mjs
+// fresh save (the page's has won the first three levels, so the race opens). Run after `make build web`: node tools/web-screenshots.mjs
 import { execFileSync } from 'node:child_process';
 import { launch, phonePage, serve, stop, firstFrame, waitFrames } from '../tests/web/phone.mjs';
 
@@ -18,6 +18,9 @@ try {
     const page = await phonePage(context);
     await page.setViewport({ width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
       isLandscape: true });
+    // The story race opens from a save that has won the levels before it.
+    await page.goto(`${url}index.html?automation`);
+    await page.evaluate(() => localStorage.setItem('nevoria:config.ini', '[story]\nlevel=3\n'));
     await page.goto(`${url}?scene=${name}`);
     await firstFrame(page);
     await waitFrames(page, FRAMES);

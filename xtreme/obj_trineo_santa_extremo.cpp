@@ -57,21 +57,9 @@ double objTrineoSantaExtremo::difficulty() const {
 }
 
 void objTrineoSantaExtremo::onStep() {
-  softBounds();
+  const StickStep back = kBounds.pushBack(x(), y());
+  moveBy(back.dx, back.dy);
   steer();
-}
-
-void objTrineoSantaExtremo::softBounds() {
-  if (x() > kRightBound) {
-    moveBy(-kSidePush, 0);
-  } else if (x() < kLeftBound) {
-    moveBy(kSidePush, 0);
-  }
-  if (y() < kTopBound) {
-    moveBy(0, kVerticalPush);
-  } else if (y() > kBottomBound) {
-    moveBy(0, -kVerticalPush);
-  }
 }
 
 // One axis at a time, the larger push deciding (sideways on a tie); the

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "core/game_object.hpp"
+#include "frontend/joystick/stick_step.hpp"
 #include "racing/turbo_rider.hpp"
 #include "xtreme/santa_sleigh_look.hpp"
 
@@ -30,8 +31,8 @@ class objTrineoSantaExtremo : public GameObject, public TurboRider {
   static constexpr double kFlyInSpeed = 15;
   static constexpr double kFlyInSeconds = 2.5;
   // Soft bounds: beyond them the sleigh is pushed back each frame.
-  static constexpr double kRightBound = 780, kLeftBound = 120, kSidePush = 5;
-  static constexpr double kTopBound = 35, kBottomBound = 455, kVerticalPush = 13;
+  static constexpr SoftBounds kBounds{
+      .left = 120, .right = 780, .top = 35, .bottom = 455, .sidePush = 5, .verticalPush = 13};
   // Steering at full deflection of the stick, px a frame.
   static constexpr double kSideSpeed = 3, kVerticalSpeed = 11;
   static constexpr double kGiftPoints = 15;
@@ -72,7 +73,6 @@ class objTrineoSantaExtremo : public GameObject, public TurboRider {
  private:
   enum Timer { kFlyIn = 0, kJudgeTouch = 2, kGiftLabelTimer = 3 };
   void wear(const xtreme::SleighSet& set);
-  void softBounds();
   void steer();
   [[nodiscard]] double difficulty() const;
   /// A snowball, a house or an elf: it is gone, the touch is judged next frame.

@@ -3,7 +3,8 @@
 // fonts and words tables, the art list) under /assets and the player's files
 // from its storage under /data before main runs. With
 // Module.nevoriaAutomation set (index.html?automation) main makes no game:
-// a test drives the module instead.
+// a test drives the module instead. `?scene=NAME` opens what the player's
+// save opens (the title otherwise); the benchmark's build opens any scene.
 
 #include <emscripten.h>
 #include <emscripten/html5.h>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "core/nevoria.hpp"
+#include "frontend/opening_scene.hpp"
 #include "game/compose.hpp"
 #include "runtime/backend/web/web_bridge.hpp"
 #include "runtime/backend/web/web_host.hpp"
@@ -23,6 +25,17 @@ namespace {
 
 constexpr const char* kAssetDir = "/assets";
 constexpr const char* kDataDir = "/data";
+
+// The scene the page's address asks for, as far as this build opens it.
+std::string askedScene(rt::WebHost& host) {
+  const std::string asked = rt::web::queryValue("scene");
+#ifdef NEVORIA_WEB_BENCH
+  (void)host;
+  return asked;
+#else
+  return nevoria::openingScene(static_cast<nevoria::Nevoria&>(host.app()), asked);
+#endif
+}
 
 // What the page and its tests read: kept until the next call.
 std::string answer;
@@ -110,7 +123,7 @@ int main() {
   manifest.loadFile((assets / "manifest").string(), host->log.get());
   program = std::make_unique<rt::WebProgram>(*host, assets);
   std::string error;
-  if (!program->start(rt::web::queryValue("scene"), error)) {
+  if (!program->start(askedScene(*host), error)) {
     std::cerr << "nevoria: " << error << '\n';
     host->log->line(error + ": the title opens instead");
     if (!program->start("", error)) return 1;

@@ -82,7 +82,7 @@ const CONFIGS = [
 
 function parse(argv) {
   const o = {
-    build: path.resolve(HERE, '..', '..', 'build-web'),
+    build: path.resolve(HERE, '..', '..', 'build-web-bench'),
     seconds: 60,
     loads: 5,
     lighthouse: 3,
@@ -240,10 +240,12 @@ function byKind(requests) {
 }
 
 // Lighthouse's mobile performance score (its own default: a phone on its
-// simulated mobile network, CPU 4x), in a Chromium of its own.
-async function lighthouseScore(url, config) {
+// simulated mobile network, CPU 4x), in a Chromium of its own started as
+// Lighthouse starts it (headless; no sandbox as root), without the
+// benchmark's GPU stand-in.
+async function lighthouseScore(url) {
   const profile = mkdtempSync(path.join(os.tmpdir(), 'nevoria-lighthouse-'));
-  const flags = ['--headless=new', `--user-data-dir=${profile}`, ...CHROMIUM_GPU];
+  const flags = ['--headless=new', `--user-data-dir=${profile}`];
   if (process.getuid?.() === 0) flags.push('--no-sandbox');
   try {
     const {stdout} = await promisify(execFile)(
@@ -473,7 +475,7 @@ async function measure(config, o, server) {
     if (config.loadOnly) {
       if (o.lighthouse > 0) {
         const runs = [];
-        for (let i = 0; i < o.lighthouse; ++i) runs.push(await lighthouseScore(`${server.url}index.html`, config));
+        for (let i = 0; i < o.lighthouse; ++i) runs.push(await lighthouseScore(`${server.url}index.html`));
         const score = median(runs.map((r) => r.score));
         const middle = runs.find((r) => r.score === score) || runs[0];
         out.push(`  Lighthouse mobile performance     ${score.toFixed(2).padEnd(12)} (target >= 0.98: ${

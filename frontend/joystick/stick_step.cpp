@@ -17,6 +17,21 @@ StickStep stickStep(double x, double y, double sideSpeed, double verticalSpeed) 
   return s;
 }
 
+StickStep SoftBounds::pushBack(double x, double y) const {
+  StickStep s;
+  if (x > right) {
+    s.dx = -sidePush;
+  } else if (x < left) {
+    s.dx = sidePush;
+  }
+  if (y < top) {
+    s.dy = verticalPush;
+  } else if (y > bottom) {
+    s.dy = -verticalPush;
+  }
+  return s;
+}
+
 StickStep stickStep(const objAreaControl* stick, double sideSpeed, double verticalSpeed) {
   if (stick == nullptr) return {};
   return stickStep(stick->ControlMovimientoX, stick->ControlMovimientoY, sideSpeed, verticalSpeed);

@@ -20,6 +20,15 @@ struct StickStep {
   [[nodiscard]] bool sideways() const { return heading == kLeft || heading == kRight; }
 };
 
+/// Where a freely steered character may go: beyond a bound it is pushed
+/// back each frame, by sidePush sideways and verticalPush up or down.
+struct SoftBounds {
+  double left, right, top, bottom;
+  double sidePush, verticalPush;
+  /// This frame's push for a character at (x, y) ({0, 0} inside).
+  [[nodiscard]] StickStep pushBack(double x, double y) const;
+};
+
 /// The step for a push (x, y) of the stick.
 StickStep stickStep(double x, double y, double sideSpeed, double verticalSpeed);
 /// The step for the stick's present push (no stick: still).

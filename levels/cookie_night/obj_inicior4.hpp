@@ -1,29 +1,23 @@
 #pragma once
-// objinicior4: cookie night's starter, placed by the scene. On creation it
-// shows the instructions: the dimming screen, the panel with the
-// instructions image, the OK button obEntendido4 on the panel's left and
-// the advert banner.
+// objinicior4: cookie night's starter, placed by the scene: the instructions with their OK button
+// obEntendido4 on the panel's left. (LevelStarter: the dimming screen, the panel, the OK, the
+// banner.)
 
-#include <string>
-
-#include "core/game_object.hpp"
+#include "levels/cookie_night/cookie_night_look.hpp"
+#include "levels/shared/level_starter.hpp"
 
 namespace nevoria {
 
-class objinicior4 : public GameObject {
-  NV_CLASS(objinicior4, GameObject)
+class objinicior4 : public LevelStarter {
+  NV_CLASS(objinicior4, LevelStarter)
  public:
-  static constexpr const char* kInstructionsEs = "sprInstCasa";
-  static constexpr const char* kInstructionsEn = "sprInstCasa_en";
-  static constexpr double kPanelX = 480, kPanelY = 240;
-  static constexpr double kOkX = 320, kOkY = 225;
-
-  void onCreate() override;
-  void onDraw(rt::Painter& /*p*/) const override {}
-  void describe(rt::FieldSink& sink) const override;
-
- private:
-  std::string inicio_;
+  // clang-format off
+  static constexpr StarterLook kLook{
+      .instructionsEs = "sprInstCasa", .instructionsEn = "sprInstCasa_en",
+      .panelX = 480, .panelY = 240, .okX = 320, .okY = 225,
+      .dimDepth = cookie_night::kDimDepth, .panelDepth = cookie_night::kPanelDepth, .okDepth = cookie_night::kPanelButtonDepth};
+  // clang-format on
+  objinicior4();
 };
 
 }  // namespace nevoria

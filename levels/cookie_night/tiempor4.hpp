@@ -13,35 +13,36 @@
 
 #include <string>
 
-#include "core/game_object.hpp"
+#include "levels/cookie_night/cookie_night_look.hpp"
+#include "levels/shared/level_clock.hpp"
 
 namespace nevoria {
 
-class Tiempor4 : public GameObject {
-  NV_CLASS(Tiempor4, GameObject)
+class Tiempor4 : public LevelClock {
+  NV_CLASS(Tiempor4, LevelClock)
  public:
-  static constexpr double kFirstTick = 1;
-  static constexpr double kTick = 10;
   static constexpr double kCookiesToWin = 10;
+  // clang-format off
+  static constexpr ClockLook kLook{
+      .tick = 10, .storyLevel = cookie_night::kStoryLevel, .valueX = 857,
+      .loseRetryX = 450, .loseRetryY = 250, .winRetryX = 400, .winRetryY = 220, .nextX = 520, .nextY = 220,
+      .dimDepth = cookie_night::kDimDepth, .panelDepth = cookie_night::kPanelDepth,
+      .buttonDepth = cookie_night::kPanelButtonDepth};
+  // clang-format on
 
+  Tiempor4() : LevelClock(kLook) {}
   void onCreate() override;
-  void onTimer(int n) override;
   void onStep() override;
   void onDraw(rt::Painter& p) const override;
   void describe(rt::FieldSink& sink) const override;
 
-  /// The eating phase begins: the first step comes a frame later.
-  void startCounting() { setTimer(0, kFirstTick); }
-
  private:
+  void countDown() override;
   void lose();
   void win();
   void removePlay();
 
-  std::string tiempo_text_;
   std::string galletas_text_;
-  std::string ganar_;
-  std::string seacabo_;
 };
 
 }  // namespace nevoria

@@ -1,29 +1,24 @@
 #pragma once
-// objPausar6: the landing's starter, placed by the scene. On creation it
-// puts up the instructions panel over the dimming screen, its OK button, the
-// banner and the pause button that shows the controls, and stays idle. The
-// background stands still until the OK.
+// objPausar6: the landing's starter, placed by the scene: the instructions, their OK button and the
+// pause button that shows the controls. The background stands still until the OK. (LevelStarter:
+// the dimming screen, the panel, the OK, the banner.)
 
-#include <string>
-
-#include "core/game_object.hpp"
+#include "levels/landing/landing_look.hpp"
+#include "levels/shared/level_starter.hpp"
 
 namespace nevoria {
 
-class objPausar6 : public GameObject {
-  NV_CLASS(objPausar6, GameObject)
+class objPausar6 : public LevelStarter {
+  NV_CLASS(objPausar6, LevelStarter)
  public:
-  static constexpr const char* kInstructionsEs = "sprInstAterrizar";
-  static constexpr const char* kInstructionsEn = "sprInstAterrizar_en";
-  static constexpr double kPanelX = 450, kPanelY = 220;
-  static constexpr double kOkX = 268, kOkY = 205;
-
-  void onCreate() override;
-  void onDraw(rt::Painter& /*p*/) const override {}
-  void describe(rt::FieldSink& sink) const override;
-
- private:
-  std::string inicio;
+  // clang-format off
+  static constexpr StarterLook kLook{
+      .instructionsEs = "sprInstAterrizar", .instructionsEn = "sprInstAterrizar_en",
+      .panelX = 450, .panelY = 220, .okX = 268, .okY = 205,
+      .dimDepth = landing::kDimDepth, .panelDepth = landing::kPanelDepth, .okDepth = landing::kPanelButtonDepth,
+      .controls = true, .controlsX = landing::kControlsX, .controlsY = landing::kControlsY};
+  // clang-format on
+  objPausar6();
 };
 
 }  // namespace nevoria

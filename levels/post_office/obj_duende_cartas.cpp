@@ -69,7 +69,8 @@ void objDuendeCartas::onStep() {
     return;
   }
   if (deliver()) return;
-  softBounds();
+  const StickStep back = kBounds.pushBack(x(), y());
+  moveBy(back.dx, back.dy);
   steer();
 }
 
@@ -83,19 +84,6 @@ bool objDuendeCartas::deliver() {
   cancelPush();
   showHint(post::kBackForMore.spanish, post::kBackForMore.english, x() + kBackHintDx, rt::kFramesPerSecond);
   return true;
-}
-
-void objDuendeCartas::softBounds() {
-  if (x() > kRightBound) {
-    moveBy(-kSidePush, 0);
-  } else if (x() < kLeftBound) {
-    moveBy(kSidePush, 0);
-  }
-  if (y() < kTopBound) {
-    moveBy(0, kVerticalPush);
-  } else if (y() > kBottomBound) {
-    moveBy(0, -kVerticalPush);
-  }
 }
 
 // The larger push decides the axis (sideways on a tie); going up or down

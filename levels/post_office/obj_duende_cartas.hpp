@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/game_object.hpp"
+#include "frontend/joystick/stick_step.hpp"
 
 namespace nevoria {
 
@@ -29,8 +30,8 @@ class objDuendeCartas : public GameObject {
   static constexpr double kYardLeft = 1700, kYardBottom = 330;
   static constexpr double kDeliveryStepBack = 50;
   // Soft bounds: beyond them the elf is pushed back each frame.
-  static constexpr double kRightBound = 1930, kLeftBound = 90, kSidePush = 7;
-  static constexpr double kTopBound = 240, kBottomBound = 435, kVerticalPush = 6;
+  static constexpr SoftBounds kBounds{
+      .left = 90, .right = 1930, .top = 240, .bottom = 435, .sidePush = 7, .verticalPush = 6};
   // Pushes by Santa and by traffic, per frame of contact.
   static constexpr double kSantaVertical = 5, kSantaFromRight = 20, kSantaFromLeft = 5;
   static constexpr double kTrafficVertical = 2, kTrafficHorizontal = 3;
@@ -62,7 +63,6 @@ class objDuendeCartas : public GameObject {
   void cancelPush();
   void showHint(const char* es, const char* en, double x, double hintFrames);
   [[nodiscard]] bool deliver();
-  void softBounds();
   void steer();
   void touchSanta(objSantaAccidenteCartas& santa);
   void touchTraffic(objTrafico& traffic);

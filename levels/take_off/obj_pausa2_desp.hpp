@@ -1,29 +1,24 @@
 #pragma once
-// objPausa2Desp: the take-off's starter, placed by the scene. On creation it
-// puts up the instructions panel over the dimming screen, its OK button, the
-// banner and the pause button that shows the controls. It has nothing else
-// to do and stays idle.
+// objPausa2Desp: the take-off's starter, placed by the scene: the instructions, their OK button and
+// the pause button that shows the controls. (LevelStarter: the dimming screen, the panel, the OK,
+// the banner.)
 
-#include <string>
-
-#include "core/game_object.hpp"
+#include "levels/shared/level_starter.hpp"
+#include "levels/take_off/take_off_look.hpp"
 
 namespace nevoria {
 
-class objPausa2Desp : public GameObject {
-  NV_CLASS(objPausa2Desp, GameObject)
+class objPausa2Desp : public LevelStarter {
+  NV_CLASS(objPausa2Desp, LevelStarter)
  public:
-  static constexpr const char* kInstructionsEs = "sprInstDespegar";
-  static constexpr const char* kInstructionsEn = "sprInstDespegar_en";
-  static constexpr double kPanelX = 450, kPanelY = 240;
-  static constexpr double kOkX = 305, kOkY = 200;
-
-  void onCreate() override;
-  void onDraw(rt::Painter& /*p*/) const override {}
-  void describe(rt::FieldSink& sink) const override;
-
- private:
-  std::string inicio;
+  // clang-format off
+  static constexpr StarterLook kLook{
+      .instructionsEs = "sprInstDespegar", .instructionsEn = "sprInstDespegar_en",
+      .panelX = 450, .panelY = 240, .okX = 305, .okY = 200,
+      .dimDepth = take_off::kDimDepth, .panelDepth = take_off::kPanelDepth, .okDepth = take_off::kPanelButtonDepth,
+      .controls = true, .controlsX = take_off::kControlsX, .controlsY = take_off::kControlsY};
+  // clang-format on
+  objPausa2Desp();
 };
 
 }  // namespace nevoria

@@ -1,29 +1,23 @@
 #pragma once
-// objPausa: the workshop's starter, part of the scene layout. On creation it
-// shows the instructions: the panel with the instructions image, its OK
-// button objEntendidoInicio at the panel's top right, the dimming screen
-// behind them, and the advert banner, which stays up through play.
+// objPausa: the workshop's starter, part of the scene layout: the instructions with their OK button
+// objEntendidoInicio at the panel's top right. (LevelStarter: the dimming screen, the panel, the
+// OK, the banner.)
 
-#include <string>
-
-#include "core/game_object.hpp"
+#include "levels/shared/level_starter.hpp"
+#include "levels/workshop/workshop_look.hpp"
 
 namespace nevoria {
 
-class objPausa : public GameObject {
-  NV_CLASS(objPausa, GameObject)
+class objPausa : public LevelStarter {
+  NV_CLASS(objPausa, LevelStarter)
  public:
-  static constexpr const char* kInstructionsEs = "sprInstTaller";
-  static constexpr const char* kInstructionsEn = "sprInstTaller_en";
-  static constexpr double kPanelX = 520, kPanelY = 230;
-  static constexpr double kOkX = 640, kOkY = 135;
-
-  void onCreate() override;
-  void onDraw(rt::Painter& /*p*/) const override {}
-  void describe(rt::FieldSink& sink) const override;
-
- private:
-  std::string inicio_;
+  // clang-format off
+  static constexpr StarterLook kLook{
+      .instructionsEs = "sprInstTaller", .instructionsEn = "sprInstTaller_en",
+      .panelX = 520, .panelY = 230, .okX = 640, .okY = 135,
+      .dimDepth = workshop::kDimDepth, .panelDepth = workshop::kPanelDepth, .okDepth = workshop::kPanelButtonDepth};
+  // clang-format on
+  objPausa();
 };
 
 }  // namespace nevoria

@@ -12,22 +12,25 @@
 // So a clock that reaches 0 on the frame of the eighth gift loses. It draws
 // the time and its icons, and the packed-gift icon, in the world.
 
-#include <string>
-
-#include "core/game_object.hpp"
+#include "levels/shared/level_clock.hpp"
+#include "levels/workshop/workshop_look.hpp"
 
 namespace nevoria {
 
-class objTiempo : public GameObject {
-  NV_CLASS(objTiempo, GameObject)
+class objTiempo : public LevelClock {
+  NV_CLASS(objTiempo, LevelClock)
  public:
   static constexpr double kStart = 40;
-  static constexpr double kFirstTick = 1;
-  static constexpr double kTick = 13;
   static constexpr double kGiftsToWin = 8;
+  // clang-format off
+  static constexpr ClockLook kLook{
+      .tick = 13, .storyLevel = workshop::kStoryLevel, .valueX = 860,
+      .loseRetryX = 430, .loseRetryY = 250, .winRetryX = 395, .winRetryY = 220, .nextX = 525, .nextY = 220,
+      .dimDepth = workshop::kDimDepth, .panelDepth = workshop::kPanelDepth, .buttonDepth = workshop::kPanelDepth};
+  // clang-format on
 
+  objTiempo() : LevelClock(kLook) {}
   void onCreate() override;
-  void onTimer(int n) override;
   void onStep() override;
   void onDraw(rt::Painter& p) const override;
   void describe(rt::FieldSink& sink) const override;
@@ -35,14 +38,12 @@ class objTiempo : public GameObject {
   [[nodiscard]] double tiempo() const { return tiempo_; }
 
  private:
+  void countDown() override { tiempo_ -= 1; }
   void lose();
   void win();
   void removePlay(bool decorationsToo);
 
   double tiempo_ = kStart;
-  std::string gana_;
-  std::string seacabotiempo_;
-  std::string tiempo_text_;
 };
 
 }  // namespace nevoria

@@ -48,6 +48,8 @@ void objArticuloTienda::onCreate() {
 void objArticuloTienda::onPress(int /*touch*/) {
   if (objAceptaCompra::dialogOpen(engine())) return;
   click();
+  // Another window may have bought this or spent the coins meanwhile.
+  save().refresh();
   const shop::CatalogueItem& it = item();
   if (owned()) {
     wear(*this, it);  // nothing for the adverts and unlock tiles

@@ -98,6 +98,25 @@ TEST_F(TwoCopies, OnlyTheKeysTheOtherCopyChangedAreTakenIn) {
   EXPECT_EQ(b_.field("TrineoCarreras"), "2");
 }
 
+// The store's tile looks at what is stored when it is tapped: a suit the
+// other window bought is worn, not bought twice, and coins it spent are not
+// spent again.
+TEST_F(TwoCopies, TheStoreSeesWhatTheOtherWindowBoughtAndSpent) {
+  a_.run("goto rTienda\nframes 2");
+  b_.nevoria().save().compras("santa_verde", 50);
+  a_.run("tap-object objSantaVerde\nframes 2");
+  EXPECT_EQ(a_.line("dump count objAceptaCompra"), "count objAceptaCompra 0") << "owned: nothing to buy";
+  EXPECT_EQ(a_.saved("suit/color"), "1") << "worn";
+  EXPECT_EQ(a_.saved("store/balance"), "30");
+
+  b_.nevoria().save().compras("santa_cup", 25);
+  a_.run("tap-object objSantaAzul\nframes 2");
+  EXPECT_EQ(a_.line("dump count objAceptaCompra"), "count objAceptaCompra 0");
+  EXPECT_EQ(a_.line("dump count objNoCuentasConCoins"), "count objNoCuentasConCoins 1")
+      << "5 coins are too few";
+  EXPECT_EQ(a_.saved("store/balance"), "5");
+}
+
 // A refresh that finds nothing new writes nothing: one window alone rewrites
 // the file exactly as before.
 TEST_F(TwoCopies, ARefreshWithNothingNewWritesNothing) {

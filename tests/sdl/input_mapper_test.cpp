@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "runtime/backend/sdl/event_translator.hpp"
-#include "runtime/number_text.hpp"
 #include "runtime/types.hpp"
+#include "tests/runtime/backend/common/input_text.hpp"
 
 namespace rt {
 namespace {
@@ -71,19 +71,7 @@ class InputMapperTest : public ::testing::Test {
     return e;
   }
 
-  // A frame's input as text: "press0@450,253 release1@... key13 keyup13".
-  std::string frame() {
-    static const char* kKinds[] = {"press", "move", "release"};
-    std::string out;
-    const InputFrame f = mapper_.takeFrame();
-    for (const TouchEvent& t : f.touches) {
-      out += std::string(out.empty() ? "" : " ") + kKinds[static_cast<int>(t.kind)] +
-             std::to_string(t.touch) + '@' + formatNumber(t.x) + ',' + formatNumber(t.y);
-    }
-    for (const KeyEvent& k : f.keys)
-      out += std::string(out.empty() ? "" : " ") + (k.down ? "key" : "keyup") + std::to_string(k.code);
-    return out;
-  }
+  std::string frame() { return test_util::inputText(mapper_.takeFrame()); }
 
   EventTranslator translator_;
   InputMapper mapper_;

@@ -128,6 +128,7 @@ TEST_P(ApiTest, OnlySavesTheGameCanReadAreStored) {
       {"a fractional revision", "[cloud]\nversion=1.5\n", 400},
       {"a line the reader cannot take", "[cloud]\nversion=1\nthis is not a key\n", 400},
       {"a key given twice", "[cloud]\nversion=1\nversion=2\n", 400},
+      {"coins the game cannot read", "[cloud]\nversion=1\n[store]\nbalance=lots\n", 400},
       {"bytes that are not UTF-8", "[cloud]\nversion=1\n[x]\nk=\"\xff\xfe\"\n", 400},
       {"an empty body", "", 400},
       {"above 64 KB", saveText(1) + pad, 413},

@@ -261,6 +261,8 @@ describe('the save', () => {
 describe('adverts', () => {
   test('the banner stands where the phone\'s own width puts it, from the first scene on', async () => {
     const page = await freshPage();
+    await page.goto(served.url + 'index.html?automation');
+    await page.evaluate(() => localStorage.setItem('nevoria:config.ini', '[story]\nlevel=3\n'));
     await phone.open(page, served.url + '?scene=rCarreras');
     // 2532 pixels wide: g = 2532 / 9, the banner at (2.6 g, 3.7 g).
     assert.match(await phone.dump(page, 'ads'), /^add_banner .* x=731\.46\d* y=1040\.93\d*$/m);
@@ -271,7 +273,7 @@ describe('adverts', () => {
     const page = await freshPage();
     await phone.open(page, served.url + '?scene=rTienda');
     await phone.waitFrames(page, 40);
-    // Opened straight in the store, the game has its coins in memory only until paid.
+    // Opened straight in the store, on the save the link read first.
     const coins = async () => Number(/^Balance=(\d+)$/m.exec(await phone.dump(page, 'state'))[1]);
     const balance = await coins();
     await phone.tap(page, 'objVideoRecompensado');
@@ -291,7 +293,8 @@ describe('a page that cannot play', () => {
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
     [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
 
-  for (const file of ['/nevoria.js', '/nevoria.wasm']) {
+  // The program, the glue and the drawing worker's file.
+  for (const file of ['/nevoria.js', '/nevoria.wasm', '/draw-worker.js']) {
     test(`says so in both languages when a file of the game (${file}) does not load`, async () => {
       const page = await freshPage();
       await page.setRequestInterception(true);

@@ -9,8 +9,6 @@ namespace rt {
 
 int scale_bucket::forScale(double scale, double naturalWidth, double naturalHeight) {
   if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
-  // A hair's tolerance, so that a scale of exactly a bucket is that bucket.
-  constexpr double kTolerance = 1e-9;
   int bucket = static_cast<int>(std::ceil(std::log2(scale) * kPerOctave - kTolerance));
   bucket = std::clamp(bucket, kMin, kMax);
   const double side = std::max(naturalWidth, naturalHeight);

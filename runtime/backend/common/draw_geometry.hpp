@@ -30,11 +30,16 @@ struct PlacedRect {
   bool flipY = false;
 };
 
+// The scale buckets' table, the one the page's scale.js copies (a test
+// compares the two): quarter octaves from a sixteenth to eight times, no
+// side past kMaxSide, and a hair's tolerance so that a scale of exactly a
+// bucket is that bucket.
 namespace scale_bucket {
 inline constexpr int kPerOctave = 4;
 inline constexpr int kMin = -4 * kPerOctave;  // 1/16
 inline constexpr int kMax = 3 * kPerOctave;   // 8x
 inline constexpr double kMaxSide = 4096;
+inline constexpr double kTolerance = 1e-9;
 /// The bucket for drawing an image of natural size w × h at `scale` pixels
 /// per natural pixel: the smallest at least that large, within kMaxSide.
 int forScale(double scale, double naturalWidth, double naturalHeight);

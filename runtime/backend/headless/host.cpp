@@ -10,11 +10,7 @@ namespace rt {
 HeadlessHost::HeadlessHost(GameFactory factory, std::filesystem::path dataDir, const Manifest& manifest,
                            bool echoLog)
     : factory_(std::move(factory)), dataDir_(std::move(dataDir)), manifest_(manifest) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  log = std::make_unique<Log>(dataDir_ / "nevoria.log", echoLog);
-  store = std::make_unique<IniStore>(dataDir_, log.get());
-  notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
+  openDataFolder(dataDir_, echoLog);
   manifest_.setLog(log.get());
   setSeed(0);
   makeProgram();
@@ -47,7 +43,7 @@ void HeadlessHost::restartProgram() {
   ads.setMode(mode);
   setSeed(seed_);
   bool failing = notifications->failing();
-  notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
+  notifications = std::make_unique<Notifications>(dataDir_ / kNotificationsFile);
   notifications->setFailing(failing);
   makeProgram();
 }

@@ -9,6 +9,7 @@
 #include "runtime/app.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/manifest.hpp"
+#include "runtime/services/host_services.hpp"
 #include "runtime/services/services.hpp"
 
 namespace rt {
@@ -17,7 +18,7 @@ namespace rt {
 /// itself as the engine's app.
 using GameFactory = std::function<std::unique_ptr<App>(Engine&)>;
 
-class HeadlessHost {
+class HeadlessHost : public HostServices {
  public:
   /// A host over `dataDir` (created if missing) with the manifest given; its
   /// log echoes to stderr unless `echoLog` is false (a fuzzer's runs).
@@ -38,14 +39,8 @@ class HeadlessHost {
   void setSeed(std::uint64_t seed);
 
   FakeClock clock;
-  Device device;
   FakeAds ads;
   FakeAudio audio;
-  HighScores scores;
-  Random random;
-  std::unique_ptr<Log> log;
-  std::unique_ptr<IniStore> store;
-  std::unique_ptr<Notifications> notifications;
   /// Unanswered unless a test gives it a handler; it outlives a program restart.
   std::unique_ptr<FakeHttp> http = std::make_unique<FakeHttp>();
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <system_error>
 #include <utility>
 
 namespace rt {
@@ -19,14 +18,9 @@ DesktopHost::DesktopHost(const GameFactory& factory, std::filesystem::path dataD
 
 DesktopHost::DesktopHost(std::filesystem::path dataDir, const std::filesystem::path& soundDir)
     : dataDir_(std::move(dataDir)) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  log = std::make_unique<Log>(dataDir_ / "nevoria.log", true);
-  if (ec) log->line("cannot make the data folder " + dataDir_.string() + ": " + ec.message());
+  openDataFolder(dataDir_, true);
   audio = std::make_unique<MixerAudio>(soundDir, log.get());
   loadSoundLengths(audio->timeline(), soundDir / "index");
-  store = std::make_unique<IniStore>(dataDir_, log.get());
-  notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
   device.language = desktopLanguage();
   ads.setMode(DesktopAds::modeFor(std::getenv(DesktopAds::kModeVariable)));
   // A seed a script can write back: scripts read their numbers as doubles.

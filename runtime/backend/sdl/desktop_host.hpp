@@ -15,11 +15,12 @@
 #include "runtime/backend/sdl/mixer_audio.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/manifest.hpp"
+#include "runtime/services/host_services.hpp"
 #include "runtime/services/services.hpp"
 
 namespace rt {
 
-class DesktopHost {
+class DesktopHost : public HostServices {
  public:
   /// The services over `dataDir` (created if missing), the sounds in
   /// `soundDir`; the game comes with makeGame.
@@ -43,14 +44,8 @@ class DesktopHost {
 
   SystemClock systemClock;
   FrameClock clock{systemClock};
-  Device device;
   DesktopAds ads;
-  HighScores scores;
-  Random random;
-  std::unique_ptr<Log> log;
   std::unique_ptr<MixerAudio> audio;
-  std::unique_ptr<IniStore> store;
-  std::unique_ptr<Notifications> notifications;
   /// The network to the online service (none until the program names one).
   std::unique_ptr<Http> http = std::make_unique<NoHttp>();
 

@@ -1,5 +1,6 @@
 #pragma once
-// The few calls from the game into the page (page/nevoria.js). Each is a
+// The few calls from the game into the page (its modules in page/, reached
+// as Module.page). Each is a
 // one-line forward to the page's own objects, so the C++ side never holds
 // JavaScript state. Strings go as UTF-8; texts returned are malloc'd and
 // freed by the caller (takeJsString).

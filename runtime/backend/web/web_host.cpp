@@ -65,9 +65,7 @@ std::string pageLanguage() {
 WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
                  const std::filesystem::path& soundIndex)
     : dataDir_(std::move(dataDir)) {
-  std::error_code ec;
-  std::filesystem::create_directories(dataDir_, ec);
-  log = std::make_unique<Log>(dataDir_ / "nevoria.log", true);
+  openDataFolder(dataDir_, true);
   manifest.setLog(log.get());
   loadSoundLengths(audio.timeline(), soundIndex);
   pageStorage_ = web::storageReadable();
@@ -76,9 +74,7 @@ WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, cons
         "the browser's storage could not be read: this visit is not saved, and what it holds is left as it "
         "was");
   }
-  store = std::make_unique<IniStore>(dataDir_, log.get());
   keepStoreInPage();
-  notifications = std::make_unique<Notifications>(dataDir_ / "notifications.txt");
   http = std::make_unique<WebHttp>();
   device.language = pageLanguage();
   bool failing = false;
@@ -160,7 +156,7 @@ void WebHost::keepNotifications() {
   notificationsCopied_ = writes;
   if (!pageStorage_) return;
   const std::string refused =
-      web::storeText(kNotificationsKey, readTextFile(dataDir_ / "notifications.txt").value_or(""));
+      web::storeText(kNotificationsKey, readTextFile(dataDir_ / kNotificationsFile).value_or(""));
   if (!refused.empty()) {
     log->once(std::string("the browser's storage refused ") + kNotificationsKey + ": " + refused +
               "; the reminders are kept for this visit only");

@@ -27,11 +27,12 @@
 #include "runtime/backend/web/web_audio.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/manifest.hpp"
+#include "runtime/services/host_services.hpp"
 #include "runtime/services/services.hpp"
 
 namespace rt {
 
-class WebHost {
+class WebHost : public HostServices {
  public:
   /// The page's storage keys of the data folder's files.
   static constexpr const char* kSaveKey = "nevoria:config.ini";
@@ -56,14 +57,8 @@ class WebHost {
 
   SystemClock systemClock;
   FrameClock clock{systemClock};
-  Device device;
   DesktopAds ads;
-  HighScores scores;
-  Random random;
-  std::unique_ptr<Log> log;
   WebAudio audio;
-  std::unique_ptr<IniStore> store;
-  std::unique_ptr<Notifications> notifications;
   /// The network to the online service: the page's fetch.
   std::unique_ptr<Http> http = std::make_unique<NoHttp>();
 

@@ -94,6 +94,8 @@ function start() {
     fonts.load(familyOf(href), href);
   }
   images.prepare(document.getElementById('nevoria-first-art'));
+  // The audio context is made now, while the page waits for the program.
+  if (!automation) sound.open();
 
   // The start files are in the page itself where make web put them there.
   const inline = document.getElementById('nevoria-start');

@@ -2,6 +2,7 @@
 // can hand a canvas to one (transferControlToOffscreen), else the page
 // itself (also with ?draw=page). Either way the same walker of the frame's
 // commands and the same makers of pictures and texts.
+import { PROBLEMS, problem } from './cards.js';
 import { makeDrawer } from './drawer.js';
 import { STAND_IN, STAND_IN_FILE, newCanvas, query } from './env.js';
 import { makeRasterMaker } from './raster.js';
@@ -79,6 +80,14 @@ function workerDisplay(canvas, fonts, onPage) {
     resources: (m) => answers.resources.shift()?.(m),
   };
   worker.onmessage = (e) => answer[e.data.type]?.(e.data);
+  // The worker's file (or one it imports) that does not load leaves the
+  // canvas undrawn: the card says so. Later errors are only logged.
+  let started = false;
+  workerFonts.then(() => { started = true; });
+  worker.onerror = (e) => {
+    if (started) console.warn('nevoria: the drawing worker: ' + (e.message || 'an error'));
+    else problem(...PROBLEMS.noFile, 'the drawing worker did not start: ' + (e.message || 'its file did not load'));
+  };
   const ask = (message, kind) => new Promise((resolve) => {
     answers[kind].push(resolve);
     post(message);

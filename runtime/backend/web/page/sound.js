@@ -28,6 +28,7 @@ export function makeSound() {
   const probe = document.createElement('audio');
   const sound = {
     context: null,
+    opened: false,
     prepared: false,
     unlocked: false,
     ext: soundExtension(probe.canPlayType?.bind(probe)),
@@ -36,14 +37,14 @@ export function makeSound() {
     voices: new Map(), // name -> { loop, start, tick, source }
     tick: 0,
     paused: false,
-    // The context is made as soon as the first frame is up: making one
-    // opens the audio device, a long wait that the first touch, in the
-    // middle of play, should not have (nor the first frame). It stays
-    // silent (suspended) until that touch; the sounds asked for before it
-    // are decoded meanwhile.
-    prepare() {
-      if (this.prepared) return;
-      this.prepared = true;
+    // The context is made while the page waits for the program: making one
+    // opens the audio device, a long wait (130 ms of the page's thread with
+    // the CPU 4x slower) that neither the first frame nor the first touch,
+    // often in the middle of play, should have. It stays silent (suspended)
+    // until that touch.
+    open() {
+      if (this.opened) return;
+      this.opened = true;
       const Context = window.AudioContext || window.webkitAudioContext;
       if (!Context) {
         console.warn('nevoria: this browser has no WebAudio; the game is silent');
@@ -53,8 +54,15 @@ export function makeSound() {
         this.context = new Context();
       } catch (e) {
         console.warn('nevoria: no sound (' + e + ')');
-        return;
       }
+    },
+    // Once the first frame is up, the sounds asked for are fetched and
+    // decoded (nothing competes with the first frame for the network).
+    prepare() {
+      if (this.prepared) return;
+      this.prepared = true;
+      this.open();
+      if (!this.context) return;
       for (const name of this.voices.keys()) this.load(name);
     },
     unlock() {
@@ -120,7 +128,7 @@ export function makeSound() {
       const v = { loop, start, tick, source: null };
       this.voices.set(name, v);
       if (this.unlocked) this.begin(name, v);
-      else if (this.context) this.load(name);
+      else if (this.prepared && this.context) this.load(name);
     },
     // `again`: it is played anew at once, so its sound is kept.
     stop(name, again = false) {

@@ -55,6 +55,9 @@ TEST(Letterbox, TheBarsAreOutsideThePictureAndClampToItsEdge) {
   EXPECT_FALSE(box.contains(1460, 253));
   EXPECT_TRUE(box.contains(550, 0));
   EXPECT_TRUE(box.contains(1449, 505));
+  // The picture's right and bottom edges are where the next pixel, a bar's, begins.
+  EXPECT_FALSE(box.contains(1450, 253));
+  EXPECT_FALSE(box.contains(1000, 506));
   const Point left = box.toLogicalClamped(100, 600);
   EXPECT_DOUBLE_EQ(left.x, 0);
   EXPECT_DOUBLE_EQ(left.y, 506);

@@ -61,6 +61,14 @@ TEST(FixedStep, AStallRunsAtMostTheCatchUpLimitAndDropsTheRest) {
   EXPECT_NEAR(after.frames, 60, 1);
 }
 
+// Up to the limit nothing is dropped: a catch-up of exactly four frames
+// keeps the half frame left over, and it counts towards the next one.
+TEST(FixedStep, ACatchUpOfExactlyTheLimitKeepsWhatIsLeftOwed) {
+  FixedStep step;
+  EXPECT_EQ(step.advance(milliseconds(150)), FixedStep::kMaxFramesPerUpdate);  // 4.5 frames
+  EXPECT_EQ(step.advance(milliseconds(17)), 1);                                // half a frame more
+}
+
 TEST(FixedStep, DaysAwayDoNotOverflow) {
   FixedStep step;
   EXPECT_EQ(step.advance(std::chrono::hours(24 * 365 * 100)), FixedStep::kMaxFramesPerUpdate);

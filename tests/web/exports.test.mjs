@@ -1,0 +1,22 @@
+// What `make web` ships: the program's exports are the page's calls and the
+// automation entry, never the benchmark's hooks into the live game (which
+// would let the console make the Xtreme sleigh unbreakable); those live only
+// in the benchmark's build (`make web-bench`).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { BUILD } from './phone.mjs';
+
+test('the shipped program exports the page\'s calls and nothing of the benchmark', () => {
+  // The glue names each export the module offers (Module._NAME); the wasm's
+  // own export names may be shortened.
+  const glue = readFileSync(path.join(BUILD, 'nevoria.js'), 'utf8');
+  const offered = [...glue.matchAll(/Module\["_(\w+)"\]=/g)].map((m) => m[1]);
+  for (const call of ['nv_pointer', 'nv_key', 'nv_scene', 'nv_dump', 'nevoria_run_script']) {
+    assert.ok(offered.includes(call), `${call} is exported`);
+  }
+  assert.deepEqual(offered.filter((n) => /bench/i.test(n)), []);
+  const wasm = WebAssembly.Module.exports(new WebAssembly.Module(readFileSync(path.join(BUILD, 'nevoria.wasm'))));
+  assert.deepEqual(wasm.map((e) => e.name).filter((n) => /bench/i.test(n)), []);
+});
