@@ -184,7 +184,7 @@ TEST_F(InputMapperTest, TheGamesKeysAreMappedAndRepeatsDropped) {
   };
   for (Case c : {Case{SDLK_RETURN, 13}, Case{SDLK_KP_ENTER, 13}, Case{SDLK_SPACE, 32}, Case{SDLK_LEFT, 37},
                  Case{SDLK_UP, 38}, Case{SDLK_RIGHT, 39}, Case{SDLK_DOWN, 40}, Case{SDLK_KP_0, 96},
-                 Case{SDLK_KP_1, 97}}) {
+                 Case{SDLK_KP_1, 97}, Case{SDLK_TAB, 9}}) {
     SCOPED_TRACE(c.code);
     feed(key(true, c.key));
     feed(key(true, c.key, KMOD_NONE, 1));

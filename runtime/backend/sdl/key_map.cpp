@@ -11,7 +11,8 @@ namespace rt {
 
 namespace {
 
-constexpr std::array<std::pair<SDL_Keycode, int>, 9> kKeys{{
+constexpr std::array<std::pair<SDL_Keycode, int>, 10> kKeys{{
+    {SDLK_TAB, keys::kTab},  // moves the menus' focus ring
     {SDLK_RETURN, keys::kEnter},
     {SDLK_KP_ENTER, keys::kEnter},
     {SDLK_SPACE, keys::kSpace},

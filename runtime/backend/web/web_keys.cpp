@@ -10,7 +10,8 @@ namespace rt {
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, int>, 9> kKeys{{
+constexpr std::array<std::pair<std::string_view, int>, 10> kKeys{{
+    {"Tab", keys::kTab},  // moves the menus' focus ring
     {"Enter", keys::kEnter},
     {"NumpadEnter", keys::kEnter},
     {"Space", keys::kSpace},
