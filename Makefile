@@ -58,7 +58,7 @@ build-asan:
 	cmake --build build-asan -j $(JOBS)
 
 # The libFuzzer targets of fuzz/ (clang, ASan and UBSan), in their own build folder.
-FUZZ_TARGETS := ini_fuzz save_fuzz script_fuzz service_fuzz
+FUZZ_TARGETS := ini_fuzz save_fuzz script_fuzz service_fuzz cloud_fuzz push_fuzz
 FUZZ_SECONDS ?= 180
 FUZZ_CHECK_SECONDS ?= 8
 # The save target keeps one game for all its runs, so its memory use is not

@@ -22,6 +22,7 @@
 #include "frontend/title/obj_niveles.hpp"
 #include "frontend/title/obj_nube.hpp"
 #include "frontend/title/obj_obtener_recompensa.hpp"
+#include "frontend/title/obj_recordatorio.hpp"
 #include "frontend/title/obj_reset_modo_historia.hpp"
 #include "frontend/title/obj_sonido_inicio.hpp"
 #include "frontend/title/obj_sound.hpp"
@@ -53,6 +54,7 @@ void registerTitleClasses(rt::ClassRegistry& c) {
   c.add<objNube>();
   c.add<objMarcador>();
   c.add<objPanelNube>();
+  c.add<objRecordatorio>();
 }
 
 std::function<void(rt::Instance&)> scaled(double s) {
@@ -78,6 +80,7 @@ void declareTitle(Nevoria& game) {
   constexpr double kStoryScale = 1.25;
   constexpr double kSwitchScale = 0.7;
   constexpr double kCloudX = 705;    // beside the language switch
+  constexpr double kRemindX = 625;   // beside the cloud button
   constexpr double kBoardRow = 236;  // the leaderboard, over the Xtreme button
   constexpr double kLeftColumn = 115, kRightColumn = 785, kUpperRow = 300, kLowerRow = 375;
   s.layout = {
@@ -96,6 +99,7 @@ void declareTitle(Nevoria& game) {
       rt::Placement{"objIdioma", 790, 45, {}, scaled(kSwitchScale)},
       rt::Placement{"objSound", 868, 45, {}, scaled(kSwitchScale)},
       rt::Placement{"objNube", kCloudX, 45, {}, scaled(kSwitchScale)},
+      rt::Placement{"objRecordatorio", kRemindX, 45, {}, scaled(kSwitchScale)},
       rt::Placement{"objInfoAutor", 20, 440, {}, {}},
       rt::Placement{"objObtenerRecompensa", 465, 340, {}, {}},
   };

@@ -261,6 +261,9 @@ class Engine {
   [[nodiscard]] IniStore& store() const { return *services_.store; }
   /// The network to the online service; one that never answers when the host gave none.
   [[nodiscard]] Http& http() const { return services_.http != nullptr ? *services_.http : noHttp_; }
+  [[nodiscard]] PushReminders& pushReminders() const {
+    return services_.push != nullptr ? *services_.push : noPush_;
+  }
 
   /// The frame phase running now (tests, diagnostics).
   enum class Phase { Idle, Positions, Events, Timers, Input, Step, Motion, Collisions, SceneChange, Draw };
@@ -299,6 +302,7 @@ class Engine {
 
   Services services_;
   mutable NoHttp noHttp_;
+  mutable PushReminders noPush_;
   const Manifest& manifest_;
   ClassRegistry classes_;
   App* app_ = nullptr;

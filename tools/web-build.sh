@@ -45,6 +45,8 @@ else
   for module in $modules; do cp "$page/$module" "$stage/"; done
 fi
 cp "$obj/nevoria.js" "$obj/nevoria.wasm" "$stage/"
+# Emscripten's glue minified too (its local names; a seventh less as brotli).
+if [ -x "$esbuild" ]; then "$esbuild" "$obj/nevoria.js" --minify --log-level=warning --outfile="$stage/nevoria.js"; fi
 
 # The start files, and the art list in the manifest's order (scene by scene),
 # which the program reads and the page fetches in after the first frame.
@@ -146,9 +148,9 @@ fi
 
 # The title's pictures for the first frame: copies at draft_scale times
 # their own size (a tenth of the pixels of a phone's screen at ratio 3, a
-# sixth of the bytes), in one file the page asks for in its head; the page
+# fifth of the bytes), in one file the page asks for in its head; the page
 # makes the sharp copies right after the first frame and puts them in place.
-draft_scale=0.8 draft_quality=65
+draft_scale=0.8 draft_quality=60
 drafts="$obj/draft/$draft_scale-q$draft_quality"
 mkdir -p "$drafts"
 python3 -c 'import json, sys; print("\n".join(e[0] for e in json.load(open(sys.argv[1]))))' "$obj/first-art.json" |

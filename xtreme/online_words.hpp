@@ -2,12 +2,11 @@
 // Every text of the Xtreme run's online side (posting a score, the
 // leaderboard, watching a run), the Spanish beside the English.
 
+#include "core/words.hpp"
+
 namespace nevoria::xtreme {
 
-struct Words {
-  const char* es;
-  const char* en;
-};
+using nevoria::Words;
 
 inline constexpr Words kPost{"Publicar puntaje", "Post your score"};
 inline constexpr Words kSending{"Enviando...", "Sending..."};

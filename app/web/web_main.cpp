@@ -105,6 +105,12 @@ EMSCRIPTEN_KEEPALIVE const char* nv_dump(const char* what) {
 }
 
 /// Frames the simulation has run.
+/// A notification that came by push, shown ("delivered") or tapped
+/// ("opened"): the game hears of it as of a local one.
+EMSCRIPTEN_KEEPALIVE void nv_notification(const char* type, const char* payload) {
+  if (rt::WebProgram* program = rt::liveProgram()) program->host().notifications->received(type, payload);
+}
+
 EMSCRIPTEN_KEEPALIVE double nv_frames() {
   rt::WebProgram* program = rt::liveProgram();
   return program != nullptr ? static_cast<double>(program->framesRun()) : 0;

@@ -74,47 +74,68 @@ std::string RunTape::text() const {
   return head_ + body_;
 }
 
-std::optional<RunReplay> RunReplay::parse(const std::string& text, std::string& error) {
-  RunReplay r;
-  std::istringstream in(text);
-  int number = 0;
+namespace {
+
+// Reads one line of a run into `r`; "" when it is a line of the format,
+// else why not.
+struct RunReader {
+  RunReplay& r;
   bool started = false;
   bool seeded = false;
-  auto fail = [&](const std::string& why) {
-    error = "line " + std::to_string(number) + ": " + why;
-    return std::nullopt;
-  };
+
+  std::string line(const std::vector<std::string>& w) {
+    const std::string& command = w[0];
+    if (command == "seed" && !started && !seeded && w.size() == 2) {
+      seeded = true;
+      return wholeNumber(w[1], RunTape::kLargestSeed, r.seed) ? "" : "the seed is not a whole number";
+    }
+    // The watcher's own language is kept, and the run does not read the clock.
+    if ((command == "language" && !started && w.size() == 2) || command == "clock") return "";
+    if (command == "start" && !started && w.size() == 2 && w[1] == kRunScene) {
+      started = true;
+      return "";
+    }
+    if (command == "frame" && started) {
+      rt::InputFrame f;
+      std::string why;
+      if (!rt::parseFrameEvents(w, 1, f, why)) return why;
+      r.frames.push_back(std::move(f));
+      return "";
+    }
+    if (command == "frames" && started && w.size() == 2) {
+      std::uint64_t n = 0;
+      if (!wholeNumber(w[1], static_cast<std::uint64_t>(RunTape::kMaxFrames), n)) return "too many frames";
+      r.frames.resize(r.frames.size() + n);
+      return "";
+    }
+    return "not a line of a run: " + command;
+  }
+};
+
+}  // namespace
+
+std::optional<RunReplay> RunReplay::parse(const std::string& text, std::string& error) {
+  RunReplay r;
+  RunReader reader{r};
+  std::istringstream in(text);
+  int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> w = wordsOf(line);
     if (w.empty() || w[0][0] == '#') continue;
-    const std::string& command = w[0];
-    if (command == "seed" && !started && !seeded && w.size() == 2) {
-      if (!wholeNumber(w[1], RunTape::kLargestSeed, r.seed)) return fail("the seed is not a whole number");
-      seeded = true;
-    } else if (command == "language" && !started && w.size() == 2) {
-      // The watcher's own language is kept: the run's only names the texts it showed.
-    } else if (command == "clock") {
-      // The run does not read the clock.
-    } else if (command == "start" && !started && w.size() == 2 && w[1] == kRunScene) {
-      started = true;
-    } else if (command == "frame" && started) {
-      rt::InputFrame f;
-      std::string why;
-      if (!rt::parseFrameEvents(w, 1, f, why)) return fail(why);
-      r.frames.push_back(std::move(f));
-    } else if (command == "frames" && started && w.size() == 2) {
-      std::uint64_t n = 0;
-      if (!wholeNumber(w[1], static_cast<std::uint64_t>(RunTape::kMaxFrames), n))
-        return fail("too many frames");
-      r.frames.resize(r.frames.size() + n);
-    } else {
-      return fail("not a line of a run: " + command);
+    std::string why = reader.line(w);
+    if (why.empty() && static_cast<std::int64_t>(r.frames.size()) > RunTape::kMaxFrames)
+      why = "the run is too long";
+    if (!why.empty()) {
+      error = "line " + std::to_string(number) + ": " + why;
+      return std::nullopt;
     }
-    if (static_cast<std::int64_t>(r.frames.size()) > RunTape::kMaxFrames) return fail("the run is too long");
   }
-  if (!started) return fail("the run never starts");
+  if (!reader.started) {
+    error = "the run never starts";
+    return std::nullopt;
+  }
   return r;
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // Every text of the cloud button's panel, the Spanish beside the English.
 
+#include "core/words.hpp"
+
 namespace nevoria::cloud_panel {
 
-struct Words {
-  const char* es;
-  const char* en;
-};
+using nevoria::Words;
 
 inline constexpr Words kTitle{"Partida en la nube", "Cloud save"};
 inline constexpr Words kOffIntro{"Guarda tu progreso y juega en otro telefono",

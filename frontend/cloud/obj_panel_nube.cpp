@@ -67,8 +67,10 @@ void objPanelNube::show(Mode m) {
       code_.clear();
       claimed_ = false;
       for (int i = 0; i < 9; ++i) {
-        const double x = kPadX + (i % kPadColumns) * (kPadKeyW + kPadGap);
-        const double y = kPadY + static_cast<double>(i / kPadColumns) * (kPadKeyH + kPadGap);
+        const int column = i % kPadColumns;
+        const int row = i / kPadColumns;
+        const double x = kPadX + column * (kPadKeyW + kPadGap);
+        const double y = kPadY + row * (kPadKeyH + kPadGap);
         buttons_.push_back(
             {x, y, kPadKeyW, kPadKeyH, Act::Digit, std::string(1, kPadDigits[i]), kPadDigits[i]});
       }

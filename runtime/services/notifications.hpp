@@ -35,6 +35,11 @@ class Notifications {
   void setFailing(bool failing) { failing_ = failing; }
   [[nodiscard]] bool failing() const { return failing_; }
 
+  /// A notification that reached the player by another way (a push while
+  /// the game was closed): answered as a local one would be, with `type`
+  /// "delivered" (shown) or "opened" (tapped) and its payload.
+  void received(const std::string& type, const std::string& payload) { answer(type, true, payload); }
+
   /// The answers raised since the last call, in order.
   std::vector<ServiceEvent> takeEvents();
 

@@ -12,6 +12,7 @@
 #include "runtime/services/ini.hpp"
 #include "runtime/services/log.hpp"
 #include "runtime/services/notifications.hpp"
+#include "runtime/services/push_reminders.hpp"
 #include "runtime/services/random.hpp"
 
 namespace rt {
@@ -28,6 +29,8 @@ struct Services {
   Random* random = nullptr;
   /// The network to the online service (none: every request goes unanswered).
   Http* http = nullptr;
+  /// Reminders by push where the platform has them (none: the local stand-in only).
+  PushReminders* push = nullptr;
 };
 
 /// The services a program holds under these names (`store`, `clock`, `device`,
@@ -46,6 +49,7 @@ Services servicesOf(Program& program, Audio& audio) {
   s.log = program.log.get();
   s.random = &program.random;
   s.http = program.http.get();
+  if constexpr (requires { program.push; }) s.push = &program.push;
   return s;
 }
 

@@ -60,8 +60,9 @@ TEST(Title, HoldsItsObjectsWithTheStartUpControllerFirst) {
     Lines objects;
   };
   const Lines always = {"objGlobales", "objSonidoInicio", "objBucleCascabeles", "objLogo",
-                        "objIniciar",  "objTienda",       "objTrineoExtremo", "objMarcador"};
-  const Lines tail = {"objResetModoHistoria", "objIdioma", "objSound", "objNube", "objInfoAutor"};
+                        "objIniciar",  "objTienda",       "objTrineoExtremo",   "objMarcador"};
+  const Lines tail = {"objResetModoHistoria", "objIdioma",   "objSound", "objNube",
+                      "objRecordatorio",      "objInfoAutor"};
   auto with = [&](Lines middle, Lines end) {
     Lines l = always;
     l.insert(l.end(), middle.begin(), middle.end());
@@ -103,18 +104,20 @@ TEST(Title, ShowsItsTextsAndImagesInEitherLanguage) {
                 {"world 783 465 fWinter #000000 \"Reiniciar\"",
                  "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2026 \xC2\xB7 Equipo Nevoria\""},
                 {"world 450 160 sprLogoES frame=0", "world 450 432 sprBtnModoHistoria frame=0",
-                 "world 115 300 sprBtnTienda frame=0", "world 785 300 sprBtnTrineo frame=0", "world 785 236 sprBtnMarcador frame=0",
-                 "world 115 375 sprBtnNiveles frame=0", "world 785 375 sprBtnCopa frame=0",
-                 "world 800 455 sprBtnReset frame=0", "world 790 45 sprESMX frame=0",
-                 "world 868 45 sprSonido frame=0", "world 705 45 sprNube frame=0"}},
+                 "world 115 300 sprBtnTienda frame=0", "world 785 300 sprBtnTrineo frame=0",
+                 "world 785 236 sprBtnMarcador frame=0", "world 115 375 sprBtnNiveles frame=0",
+                 "world 785 375 sprBtnCopa frame=0", "world 800 455 sprBtnReset frame=0",
+                 "world 790 45 sprESMX frame=0", "world 868 45 sprSonido frame=0",
+                 "world 705 45 sprNube frame=0"}},
            Case{"en",
                 {"world 783 465 fWinter #000000 \"Reset\"",
                  "world 20 440 fWinterMini #000000 \"Nevoria \xC2\xA9 2026 \xC2\xB7 The Nevoria team\""},
                 {"world 450 160 sprLogoEnglish frame=0", "world 450 432 sprBtnStoryMode frame=0",
-                 "world 115 300 sprBtnStore frame=0", "world 785 300 sprBtnSleigh frame=0", "world 785 236 sprBtnMarcador frame=0",
-                 "world 115 375 sprBtnLevels frame=0", "world 785 375 sprBtnCup frame=0",
-                 "world 800 455 sprBtnReset frame=0", "world 790 45 sprENUS frame=0",
-                 "world 868 45 sprSonido frame=0", "world 705 45 sprNube frame=0"}},
+                 "world 115 300 sprBtnStore frame=0", "world 785 300 sprBtnSleigh frame=0",
+                 "world 785 236 sprBtnMarcador frame=0", "world 115 375 sprBtnLevels frame=0",
+                 "world 785 375 sprBtnCup frame=0", "world 800 455 sprBtnReset frame=0",
+                 "world 790 45 sprENUS frame=0", "world 868 45 sprSonido frame=0",
+                 "world 705 45 sprNube frame=0"}},
        }) {
     Game g;
     g.run(std::string("language ") + c.language +
@@ -426,7 +429,7 @@ TEST(TitleLayout, NoTappableThingsOverlapAndAllLieOnTheScreen) {
       if (name == "objLogo" || (name == "objIniciar" && !dialog.empty())) continue;
       tappable.push_back(i);
     }
-    ASSERT_EQ(tappable.size(), dialog.empty() ? 11U : 12U) << dialog;
+    ASSERT_EQ(tappable.size(), dialog.empty() ? 12U : 13U) << dialog;
     for (rt::Instance* a : tappable) {
       const rt::Box m = a->mask();
       EXPECT_TRUE(m.left >= 0 && m.top >= 0 && m.right <= 900 && m.bottom <= 506) << a->info().name;

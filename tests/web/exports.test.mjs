@@ -9,10 +9,11 @@ import path from 'node:path';
 import { BUILD } from './phone.mjs';
 
 test('the shipped program exports the page\'s calls and nothing of the benchmark', () => {
-  // The glue names each export the module offers (Module._NAME); the wasm's
-  // own export names may be shortened.
+  // The glue names each export the module offers (Module._NAME, written
+  // Module["_NAME"] before make web minifies it); the wasm's own export names
+  // may be shortened.
   const glue = readFileSync(path.join(BUILD, 'nevoria.js'), 'utf8');
-  const offered = [...glue.matchAll(/Module\["_(\w+)"\]=/g)].map((m) => m[1]);
+  const offered = [...glue.matchAll(/Module(?:\["_(\w+)"\]|\._(\w+))=/g)].map((m) => m[1] ?? m[2]);
   for (const call of ['nv_pointer', 'nv_key', 'nv_scene', 'nv_dump', 'nevoria_run_script']) {
     assert.ok(offered.includes(call), `${call} is exported`);
   }

@@ -43,6 +43,8 @@ class HeadlessHost : public HostServices {
   FakeAudio audio;
   /// Unanswered unless a test gives it a handler; it outlives a program restart.
   std::unique_ptr<FakeHttp> http = std::make_unique<FakeHttp>();
+  /// No push service unless a test makes one available.
+  FakePushReminders push;
 
  private:
   void makeProgram();

@@ -154,9 +154,10 @@ void WebHost::keepNotifications() {
   const int writes = notifications->writes();
   if (writes == notificationsCopied_) return;
   notificationsCopied_ = writes;
+  const std::string text = readTextFile(dataDir_ / kNotificationsFile).value_or("");
+  push.pending(text);  // the reminders by push follow the pending list
   if (!pageStorage_) return;
-  const std::string refused =
-      web::storeText(kNotificationsKey, readTextFile(dataDir_ / kNotificationsFile).value_or(""));
+  const std::string refused = web::storeText(kNotificationsKey, text);
   if (!refused.empty()) {
     log->once(std::string("the browser's storage refused ") + kNotificationsKey + ": " + refused +
               "; the reminders are kept for this visit only");

@@ -25,6 +25,7 @@
 #include "runtime/backend/common/frame_clock.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/web/web_audio.hpp"
+#include "runtime/backend/web/web_push.hpp"
 #include "runtime/engine.hpp"
 #include "runtime/manifest.hpp"
 #include "runtime/services/host_services.hpp"
@@ -61,6 +62,8 @@ class WebHost : public HostServices {
   WebAudio audio;
   /// The network to the online service: the page's fetch.
   std::unique_ptr<Http> http = std::make_unique<NoHttp>();
+  /// Reminders by Web Push: each change of the pending list goes on to it.
+  WebPushReminders push;
 
  private:
   /// Points the save store at the page's storage (see the source).

@@ -10,6 +10,7 @@ import { familyOf, makeFonts } from './fonts.js';
 import { makeImages } from './images.js';
 import { makeInput } from './input.js';
 import { makeNet } from './net.js';
+import { makePush } from './push.js';
 import { makeSound } from './sound.js';
 import { makeStorage } from './storage.js';
 import { makeTexts } from './texts.js';
@@ -28,6 +29,9 @@ function start() {
   const storage = makeStorage();
   const net = makeNet();
   const program = {};
+  // A pushed notification reaches the game as a local one would.
+  const push = makePush({ storage, base: net.base, tell: (kind, payload) =>
+    program.ccall('nv_notification', null, ['string', 'string'], [kind, payload]) });
   const input = makeInput(canvas, program, display, sound);
   const face = installFace({ program, display, images, sound, input });
   let firstFrameMarked = false;
@@ -107,7 +111,7 @@ function start() {
   Object.assign(program, {
     nevoriaAutomation: automation,
     page: {
-      present, images, texts, sound, storage, net, firstFrame, canvasPixels: input.canvasPixels,
+      present, images, texts, sound, storage, net, push, firstFrame, canvasPixels: input.canvasPixels,
       newString(text) {
         const n = program.lengthBytesUTF8(text) + 1;
         const p = program._malloc(n);
@@ -141,6 +145,8 @@ function start() {
     postRun: [() => {
       progress();
       if (automation) return;
+      push.listen();
+      push.check();
       input.listen();
       input.resize();
       storage.watch(window, () => program._nv_store_changed());

@@ -109,3 +109,40 @@ self.addEventListener('fetch', (event) => {
   if (new URL(request.url).pathname.startsWith('/v1/')) return;
   event.respondWith(answer(event));
 });
+
+// Reminders by Web Push: a pushed message is one of the game's
+// notifications (JSON: payload, fire, title, body), shown as a phone shows a
+// local one. An open game hears of it too, as it would of a local one.
+const showPushed = async (event) => {
+  let data = null;
+  try { data = event.data ? event.data.json() : null; } catch { data = null; }
+  const title = typeof data?.title === 'string' && data.title ? data.title : 'Nevoria';
+  const payload = typeof data?.payload === 'string' ? data.payload : '';
+  await self.registration.showNotification(title, {
+    body: typeof data?.body === 'string' ? data.body : '',
+    tag: payload || 'nevoria',
+    icon: 'icons/icon-192.png',
+    data: { payload },
+  });
+  for (const client of await self.clients.matchAll({ type: 'window', includeUncontrolled: true })) {
+    client.postMessage({ type: 'nevoria-notification', event: 'delivered', payload });
+  }
+};
+
+// A tap on it focuses the game when it is open, or opens it; the game hears
+// that its notification was opened.
+const openFromNotification = async (event) => {
+  event.notification.close();
+  const payload = event.notification.data?.payload ?? '';
+  const windows = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
+  const open = windows.find((c) => new URL(c.url).origin === self.location.origin);
+  if (open) {
+    await open.focus();
+    open.postMessage({ type: 'nevoria-notification', event: 'opened', payload });
+    return;
+  }
+  await self.clients.openWindow(new URL('./?notification=' + encodeURIComponent(payload), self.location).href);
+};
+
+self.addEventListener('push', (event) => event.waitUntil(showPushed(event)));
+self.addEventListener('notificationclick', (event) => event.waitUntil(openFromNotification(event)));
