@@ -50,6 +50,14 @@ class LevelLabels : public ::testing::Test {
     return w / scale;
   }
 
+  /// The label, at every screen size, ends at or before `right` (from the button's position).
+  void expectEndsBy(const std::string& label, double right, const char* card) {
+    for (const Screen& screen : kScreens) {
+      EXPECT_LE(objBotonNivel::kLabelDx + width(label, screen), right)
+          << "\"" << label << "\" on " << card << " (" << screen.name << ")";
+    }
+  }
+
   rt::Log log_{{}, false};
   rt::FontTable fonts_;
   rt::Manifest manifest_;
@@ -62,13 +70,8 @@ TEST_F(LevelLabels, EveryLabelEndsOnItsCardInBothLanguages) {
     ASSERT_NE(card, nullptr) << b.image;
     // From the button's position, the card's edges and the label's start.
     const double left = -card->originX, right = card->width - card->originX;
-    ASSERT_GE(objBotonNivel::kLabelDx, left) << b.image;
-    for (const char* label : {b.labelEs, b.labelEn}) {
-      for (const Screen& screen : kScreens) {
-        EXPECT_LE(objBotonNivel::kLabelDx + width(label, screen), right)
-            << "\"" << label << "\" on " << b.image << " (" << screen.name << ")";
-      }
-    }
+    EXPECT_GE(objBotonNivel::kLabelDx, left) << b.image;
+    for (const char* label : {b.labelEs, b.labelEn}) expectEndsBy(label, right, b.image);
   }
 }
 
