@@ -40,8 +40,37 @@ std::string askedScene(rt::WebHost& host) {
 // What the page and its tests read: kept until the next call.
 std::string answer;
 
+// Made by main(), started on the first display refresh: main() and the
+// page's start after it end their task before the first scene opens, so
+// the browser gets a turn (input, paint) between the two.
+rt::WebHost* madeHost = nullptr;
+rt::WebProgram* madeProgram = nullptr;
+
+// False when no scene opens (the loop then ends).
+bool startGame() {
+  rt::WebHost& host = *madeHost;
+  std::string error;
+  if (!madeProgram->start(askedScene(host), error)) {
+    std::cerr << "nevoria: " << error << '\n';
+    host.log->line(error + ": the title opens instead");
+    if (!madeProgram->start("", error)) {
+      std::cerr << "nevoria: " << error << '\n';
+      return false;
+    }
+  }
+  // ?replay=ID: a run of the leaderboard, watched as soon as it comes.
+  if (const std::string run = rt::web::queryValue("replay"); !run.empty())
+    static_cast<nevoria::Nevoria&>(host.app()).runs().watchRun(run);
+  rt::setLiveProgram(madeProgram);
+  return true;
+}
+
 EM_BOOL onAnimationFrame(double nowMs, void* /*userData*/) {
-  if (rt::WebProgram* program = rt::liveProgram()) program->refresh(nowMs);
+  if (rt::WebProgram* program = rt::liveProgram()) {
+    program->refresh(nowMs);
+  } else if (madeProgram != nullptr) {
+    return startGame() ? EM_TRUE : EM_FALSE;
+  }
   return EM_TRUE;
 }
 
@@ -128,16 +157,8 @@ int main() {
   host = std::make_unique<rt::WebHost>(nevoria::makeNevoria, kDataDir, manifest, assets / "sounds" / "index");
   manifest.loadFile((assets / "manifest").string(), host->log.get());
   program = std::make_unique<rt::WebProgram>(*host, assets);
-  std::string error;
-  if (!program->start(askedScene(*host), error)) {
-    std::cerr << "nevoria: " << error << '\n';
-    host->log->line(error + ": the title opens instead");
-    if (!program->start("", error)) return 1;
-  }
-  // ?replay=ID: a run of the leaderboard, watched as soon as it comes.
-  if (const std::string run = rt::web::queryValue("replay"); !run.empty())
-    static_cast<nevoria::Nevoria&>(host->app()).runs().watchRun(run);
-  rt::setLiveProgram(program.get());
+  madeHost = host.get();
+  madeProgram = program.get();
   emscripten_request_animation_frame_loop(onAnimationFrame, nullptr);
   return 0;
 }
