@@ -1321,13 +1321,28 @@ def _tile_video(d, fr):
 
 # ---------------------------------------------------------------- level buttons
 
+# A level card: the level's picture in a gold frame on a night-blue card whose
+# lower part is a dark name plate. The level select draws its dark strip and
+# label over the plate (172 wide from 86 left of the origin, 45 below it); the
+# plate reaches past the strip on both sides so the longest label, in either
+# language, ends on the card.
+LEVEL_PIC_W, LEVEL_PIC_H = 160, 90
+LEVEL_PIC_X = 22             # the picture's left edge in the card
+LEVEL_PLATE = (8, 86, 186, 34)
+
+
 def level_card(d, sky_cols, draw, seed):
     w, h = d.w, d.h
-    d += rect(2, 4, w - 4, h - 4, rx=12, fill='#000000', op=0.35)
-    d += rect(0, 0, w - 4, h - 6, rx=12, fill=d.lin([(0, sky_cols[0]), (1, sky_cols[1])]), stroke=GOLD, sw=3)
-    d += g(draw())
-    d += rect(0, 0, w - 4, h - 6, rx=12, fill='none', stroke=GOLD, sw=3)
-    d += snow_cap(0, 0, w - 4, 12, seed=seed, depth=7)
+    pw, ph = LEVEL_PIC_W, LEVEL_PIC_H
+    d += rect(5, 5, w - 6, h - 6, rx=14, fill='#000000', op=0.35)
+    d += rect(2, 1, w - 6, h - 6, rx=14, fill=d.lin([(0, '#1d3468'), (1, '#0c1736')]), stroke=GOLD, sw=3)
+    px, py, pw2, ph2 = LEVEL_PLATE
+    d += rect(px, py, pw2, ph2, rx=8, fill='#0a0f1e', stroke=GOLD_L, sw=1.2, op=0.95)
+    pic = [rect(0, 0, pw - 4, ph - 6, rx=12, fill=d.lin([(0, sky_cols[0]), (1, sky_cols[1])]), stroke=GOLD, sw=3),
+           draw(),
+           rect(0, 0, pw - 4, ph - 6, rx=12, fill='none', stroke=GOLD, sw=3),
+           snow_cap(0, 0, pw - 4, 12, seed=seed, depth=7)]
+    d += g(''.join(pic), f'translate({LEVEL_PIC_X},4)')
 
 
 @art('sprNivel1')

@@ -463,7 +463,7 @@ def _inst_villa(d, fr):
 
 @art('sprInstDespegar')
 def _inst_desp(d, fr):
-    instructions(d, 'cream', (75, 70, 120, 60), (24, 150, 180, 100), lambda x, y, w, h: arrows_pic(x, y, w, h, 'up'))
+    instructions(d, 'cream', (75, 46, 120, 60), (24, 126, 180, 100), lambda x, y, w, h: arrows_pic(x, y, w, h, 'up'))
 
 
 def arrows_pic(x, y, w, h, second):
@@ -489,12 +489,12 @@ def _inst_entrega(d, fr):
 def _inst_casa(d, fr):
     def pic(x, y, w, h):
         return cookie(d, x + w * 0.3, y + h / 2, 22) + milk_glass(d, x + w * 0.72, y + h / 2, 48)
-    instructions(d, 'cream', (60, 95, 120, 60), (20, 170, 170, 80), pic)
+    instructions(d, 'cream', (60, 81, 120, 60), (20, 156, 170, 80), pic)
 
 
 @art('sprInstAterrizar')
 def _inst_aterr(d, fr):
-    instructions(d, 'cream', (38, 95, 120, 60), (16, 170, 150, 80), lambda x, y, w, h: arrows_pic(x, y, w, h, 'down'))
+    instructions(d, 'cream', (38, 57, 120, 60), (16, 132, 150, 80), lambda x, y, w, h: arrows_pic(x, y, w, h, 'down'))
 
 
 @art('sprSantaLleno', 'sprDebesTomar')

@@ -1,5 +1,7 @@
 #include "frontend/level_select/register_level_select.hpp"
 
+#include <array>
+
 #include "core/nevoria.hpp"
 #include "frontend/level_select/obj_boton_nivel.hpp"
 
@@ -8,14 +10,14 @@ namespace nevoria {
 namespace {
 
 // rNiveles on the 900 × 506 screen: the back button in the top-left corner,
-// the ten levels below it as a grid of two rows of five, in story order.
-// The columns stand 180 apart, so each dark label strip (172 wide) keeps a
-// gap to the next and even the longest label ends before its neighbour's.
-constexpr double kFirstColumn = 92;
-constexpr double kColumnStep = 180;
-constexpr int kColumns = 5;
-constexpr double kFirstRow = 190;
-constexpr double kRowStep = 175;
+// the ten levels below it in story order, in rows of four, three and three,
+// each row centred. A card is 200 wide with its name plate (the longest
+// label ends on it, in either language), so the columns stand 225 apart.
+constexpr std::array<int, 3> kRowLengths = {4, 3, 3};
+constexpr double kMiddle = 450;
+constexpr double kColumnStep = 225;
+constexpr double kFirstRow = 125;
+constexpr double kRowStep = 135;
 constexpr double kBackX = 95, kBackY = 45;
 constexpr double kBackScale = 0.75;
 
@@ -23,13 +25,14 @@ void levelSelectScene(Nevoria& game) {
   rt::SceneDecl& s = *game.engine().sceneDecl("rNiveles");
   s.layers = {rt::LayerDecl{"bNiveles", "bNiveles", 0}};
   s.layout.clear();
-  int i = 0;
-  for (const LevelButton& b : levelButtons()) {
-    double x = kFirstColumn + kColumnStep * (i % kColumns);
-    const int row = i / kColumns;
-    double y = kFirstRow + kRowStep * row;
-    s.layout.push_back(rt::Placement{b.className, x, y, {}, {}});
-    ++i;
+  std::size_t i = 0;
+  for (std::size_t row = 0; row < kRowLengths.size(); ++row) {
+    const int length = kRowLengths[row];
+    for (int column = 0; column < length && i < levelButtons().size(); ++column, ++i) {
+      const double x = kMiddle + kColumnStep * (column - (length - 1) / 2.0);
+      const double y = kFirstRow + kRowStep * static_cast<double>(row);
+      s.layout.push_back(rt::Placement{levelButtons()[i].className, x, y, {}, {}});
+    }
   }
   // The back button belongs to the level frame.
   s.layout.push_back(

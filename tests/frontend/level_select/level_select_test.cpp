@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,15 +71,20 @@ TEST(LevelSelect, ShowsTheTenLevelsInStoryOrderWithLabelsInTheLanguage) {
   }
 }
 
-TEST(LevelSelect, TheButtonsStandInAGridWhoseLabelStripsDoNotOverlap) {
+TEST(LevelSelect, TheButtonsStandInAGridWhoseCardsAndLabelStripsDoNotOverlap) {
   Game g;
   open(g);
   auto buttons = g.engine().all<objBotonNivel>();
+  // The card, and the strip over it: 172 wide, from 45 to 73 below the position.
+  auto card = [](const objBotonNivel& b) {
+    const rt::Box image = b.imageBox();
+    return rt::Box{std::min(image.left, b.x() - 86), std::min(image.top, b.y() + 45),
+                   std::max(image.right, b.x() + 86), std::max(image.bottom, b.y() + 73)};
+  };
   for (std::size_t i = 0; i < buttons.size(); ++i) {
     for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-      // Picture and strip: 172 wide, from 45 above to 73 below the position.
-      rt::Box a{buttons[i]->x() - 86, buttons[i]->y() - 45, buttons[i]->x() + 86, buttons[i]->y() + 73};
-      rt::Box b{buttons[j]->x() - 86, buttons[j]->y() - 45, buttons[j]->x() + 86, buttons[j]->y() + 73};
+      const rt::Box a = card(*buttons[i]);
+      const rt::Box b = card(*buttons[j]);
       EXPECT_FALSE(a.overlaps(b)) << buttons[i]->info().name << " and " << buttons[j]->info().name;
       EXPECT_GE(a.left, 0);
       EXPECT_LE(a.right, 900);
