@@ -4,6 +4,7 @@
 #include "runtime/fields.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/json.hpp"
+#include "xtreme/obj_boton_ver.hpp"
 #include "xtreme/online_words.hpp"
 
 namespace nevoria {
@@ -34,10 +35,8 @@ std::string say(const GameObject& o, const xtreme::Words& w) {
 }  // namespace
 
 void objMarcadorExtremo::onCreate() {
-  setImage(kBackdrop);  // the whole screen takes the board's taps
-  setOverlayTaps(true);
+  setDepth(kDepth);
   title_ = say(*this, xtreme::kBoardTitle);
-  watch_ = say(*this, xtreme::kWatch);
   status_ = say(*this, xtreme::kLoading);
   rt::HttpRequest r;
   r.path = "/v1/leaderboard/xtreme?limit=" + std::to_string(kRows);
@@ -51,6 +50,7 @@ void objMarcadorExtremo::onStep() {
   asked_ = 0;
   if (!a->ok()) {
     status_ = say(*this, xtreme::kOffline);
+    hint_ = say(*this, xtreme::kOfflineHint);
     return;
   }
   read(a->body);
@@ -61,6 +61,7 @@ void objMarcadorExtremo::read(const std::string& body) {
   const rt::JsonValue* entries = json ? json->member("entries") : nullptr;
   if (entries == nullptr) {
     status_ = say(*this, xtreme::kOffline);
+    hint_ = say(*this, xtreme::kOfflineHint);
     return;
   }
   rows_.clear();
@@ -72,8 +73,11 @@ void objMarcadorExtremo::read(const std::string& body) {
     const auto run = e.id("run");
     if (!rank || !score || !name || !run) continue;
     rows_.push_back({*rank, boardName(*name), *score, *run});
+    const std::size_t i = rows_.size() - 1;
+    engine().create<objBotonVer>(rowX(i) + kWatchDx, rowY(i) + kWatchDy)->Run = *run;
   }
   status_ = rows_.empty() ? say(*this, xtreme::kNoScores) : "";
+  hint_ = rows_.empty() ? say(*this, xtreme::kNoScoresHint) : "";
   const rt::JsonValue* you = json->member("you");
   if (you != nullptr && you->number("rank") && you->number("score")) {
     you_ = say(*this, xtreme::kYourRank) + rt::formatNumber(*you->number("rank")) + " (" +
@@ -81,36 +85,32 @@ void objMarcadorExtremo::read(const std::string& body) {
   }
 }
 
-void objMarcadorExtremo::onPress(int touch) {
-  const rt::TouchState t = engine().touch(touch);
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    if (t.x >= rowX(i) && t.x < rowX(i) + kRowW && t.y >= rowY(i) && t.y < rowY(i) + kRowH) {
-      click();
-      game().runs().watchRun(rows_[i].run);
-      status_ = say(*this, xtreme::kLoading);
-      return;
-    }
-  }
+void objMarcadorExtremo::onDraw(rt::Painter& p) const {
+  p.stretched(kBoard, 0, kBoardX, kBoardY, kBoardW, kBoardH);
 }
 
 void objMarcadorExtremo::onDrawOverlay(rt::Painter& p) const {
-  p.stretched(kBackdrop, 0, kBackdropX, kBackdropY, kBackdropW, kBackdropH);
   p.text(kCentreX, kTitleY, title_, kTitleFont, rt::kWhite, rt::Align::Centre);
+  if (!rows_.empty()) {
+    for (std::size_t i = rows_.size(); i < static_cast<std::size_t>(kRows); ++i)
+      p.stretched(kRowPanel, 0, rowX(i), rowY(i), kRowW, kRowH, kFreeRowAlpha);
+  }
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const double x = rowX(i), y = rowY(i) + kTextDy;
     p.stretched(kRowPanel, 0, x, rowY(i), kRowW, kRowH);
     p.number(x + kRankDx, y, rows_[i].rank, kFont);
     p.text(x + kNameDx, y, rows_[i].name, kFont);
     p.number(x + kScoreDx, y, rows_[i].score, kFont, rt::kWhite, rt::Align::Right);
-    p.text(x + kWatchDx, y, watch_, kFont, rt::kWhite, rt::Align::Right);
   }
   if (!status_.empty()) p.text(kCentreX, kStatusY, status_, kFont, rt::kWhite, rt::Align::Centre);
+  if (!hint_.empty()) p.text(kCentreX, kHintY, hint_, kHintFont, rt::kWhite, rt::Align::Centre);
   if (!you_.empty()) p.text(kCentreX, kYouY, you_, kFont, rt::kWhite, rt::Align::Centre);
 }
 
 void objMarcadorExtremo::describe(rt::FieldSink& sink) const {
   sink.number("filas", static_cast<double>(rows_.size()));
   sink.text("status", status_);
+  sink.text("hint", hint_);
   sink.text("you", you_);
 }
 

@@ -18,6 +18,11 @@ inline constexpr Words kBoardTitle{"Los mejores trineos", "Top sleighs"};
 inline constexpr Words kYourRank{"Tu puesto: ", "Your rank: "};
 inline constexpr Words kLoading{"Cargando...", "Loading..."};
 inline constexpr Words kNoScores{"Aun no hay puntajes", "No scores yet"};
+/// Under the board's status: what an empty or unreachable board means.
+inline constexpr Words kNoScoresHint{"Publica el tuyo al final de una carrera Xtreme",
+                                     "Post yours at the end of an Xtreme run"};
+inline constexpr Words kOfflineHint{"Tus puntajes siguen guardados en este telefono",
+                                    "Your scores are still kept on this phone"};
 inline constexpr Words kWatch{"Ver", "Watch"};
 inline constexpr Words kReplay{"Repeticion", "Replay"};
 /// A board name for the player: this and the first digits of the account.

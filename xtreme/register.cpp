@@ -2,6 +2,7 @@
 
 #include "core/nevoria.hpp"
 #include "xtreme/obj_boton_en_linea.hpp"
+#include "xtreme/obj_boton_ver.hpp"
 #include "xtreme/obj_casa_base.hpp"
 #include "xtreme/obj_creador_obstaculos_trin_extr.hpp"
 #include "xtreme/obj_creador_regalos_extremo.hpp"
@@ -34,6 +35,7 @@ void registerClasses(rt::ClassRegistry& c) {
   c.add<objVerMarcador>();
   c.add<objPublicarPuntaje>();
   c.add<objMarcadorExtremo>();
+  c.add<objBotonVer>();
 }
 
 // The run on one fixed screen (the view does not move). The tape comes
@@ -55,9 +57,11 @@ void declareRun(Nevoria& game) {
   };
 }
 
-// The leaderboard, over the title's sky, with the exit at the bottom right.
+// The leaderboard, over the title's sky, with the exit on its board, at the
+// left of the player's rank (under the first column's names, away from the
+// Watch buttons).
 void declareBoard(Nevoria& game) {
-  constexpr double kExitX = 840, kExitY = 455;
+  constexpr double kExitX = 120, kExitY = 420;
   rt::SceneDecl& s = *game.engine().sceneDecl(objVerMarcador::kBoardScene);
   s.layers = {rt::LayerDecl{"bInicio", "bInicio", 0}};
   s.layout = {

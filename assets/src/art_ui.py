@@ -113,6 +113,8 @@ for _name, _scheme, _icon in (
         ('sprMute', 'night', 'mute'),
         ('sprNube', 'blue', 'cloud'),
         ('sprNubeActiva', 'green', 'cloud_on'),
+        ('sprRecordatorio', 'blue', 'bell'),
+        ('sprRecordatorioActivo', 'green', 'bell_on'),
         ('sprBtnMarcador', 'blue', 'cup')):
     art(_name)(lambda d, fr, scheme=_scheme, ic=_icon: round_button(d, scheme, ic))
 

@@ -164,6 +164,13 @@ def icon(name, cx, cy, s, col=SNOW, dark=INK):
         mark = (path('M-6 3 L-1 7 L8 -3', stroke=GREEN, sw=3.4, lc='round', lj='round')
                 if name == 'cloud_on' else path('M0 7 L0 -3 M-5 1 L0 -4 L5 1', stroke=dark, sw=2.6, lc='round', lj='round'))
         return g([puff, mark], T)
+    if name in ('bell', 'bell_on'):
+        body = path('M-11 8 C-11 -2 -10 -11 0 -12 C10 -11 11 -2 11 8 L14 11 L-14 11 Z',
+                    fill=col, stroke=dark, sw=2, lj='round')
+        parts = [body, circle(0, 14, 3.4, fill=col, stroke=dark, sw=1.6), circle(0, -13, 2.4, fill=col)]
+        if name == 'bell_on':
+            parts += [path('M-17 -8 C-20 -3 -20 3 -17 8 M17 -8 C20 -3 20 3 17 8', stroke=col, sw=2.6, lc='round')]
+        return g(parts, T)
     if name == 'gift':
         return g(gift_box(0, 2, 30, 26, RED, GOLD), T)
     if name == 'letter':

@@ -53,6 +53,11 @@ TEST(Automation, ScriptErrorsNameTheLineAndExitWithStatusTwo) {
            Case{"start\nframe key-down 1e30\n", "script line 2: frame: expected"},
            Case{"start\nuntil objIniciar 1e19\n", "script line 2: until: expected CLASS N"},
            Case{"start\ntap-object objIniciar 4294967296\n", "script line 2: tap-object: bad index"},
+           Case{"http online\n", "script line 1: http: expected offline, or answer PATH STATUS BODY"},
+           Case{"http answer /v1/health 200\n", "script line 1: http: expected offline"},
+           Case{"http answer /v1/health 2e2x {}\n", "script line 1: http: 2e2x is not a status"},
+           Case{"http answer /v1/health 99 {}\n", "script line 1: http: 99 is not a status"},
+           Case{"http answer /v1/health 200.5 {}\n", "script line 1: http: 200.5 is not a status"},
        }) {
     ProgramRun r = runScript(c.script);
     EXPECT_EQ(r.status, 2) << c.script;
@@ -65,6 +70,29 @@ TEST(Automation, TheLargestNumbersInRangeAreTaken) {
   ProgramRun r = runScript("clock +2900000 d\nseed 9007199254740992\nstart\ndump save\n");
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("rewards/lastopen=6/11/9966/"), std::string::npos) << r.out;
+}
+
+// A script's stand-in for the service answers its path whatever the query,
+// with the whole rest of the line (spaces kept) as the body; `http offline`
+// takes it away again.
+TEST(Automation, AScriptedServiceAnswersItsPathUntilTheNetworkGoesOffline) {
+  const std::string board =
+      "http answer /v1/leaderboard/xtreme 200 {\"entries\": [{\"rank\": 1, \"name\": \"Two  words\", "
+      "\"score\": 9, \"run\": \"r1\"}]}\n";
+  const std::string open = "start\nframes 2\ngoto rMarcadorExtremo\nframes 5\n";
+  ProgramRun r = runScript(board + open + "dump count objBotonVer\ndump texts\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("count objBotonVer 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"Two  words\""), std::string::npos) << r.out;
+
+  r = runScript(board + "http offline\n" + open + "dump count objBotonVer\ndump texts\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("count objBotonVer 0"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\"No connection. Try again later\""), std::string::npos) << r.out;
+
+  // Another path of the service gets no answer.
+  r = runScript("http answer /v1/health 200 {}\n" + open + "dump texts\n");
+  EXPECT_NE(r.out.find("\"No connection. Try again later\""), std::string::npos) << r.out;
 }
 
 TEST(Automation, AScriptThatIsAFolderIsAnError) {

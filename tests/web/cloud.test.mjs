@@ -22,8 +22,8 @@ const PANEL = {
   digit: (d) => (d === 0 ? [450, 360] : [346 + ((d - 1) % 3) * 104, 168 + Math.floor((d - 1) / 3) * 64]),
   ok: [554, 360],
 };
-// The leaderboard's first row (objMarcadorExtremo's layout).
-const FIRST_ROW = [237, 104];
+// The Watch button of the leaderboard's first row (objMarcadorExtremo's layout).
+const FIRST_ROW = [391, 112];
 
 let service;
 let data;

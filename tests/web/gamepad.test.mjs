@@ -2,22 +2,11 @@
 // navigator.getGamepads stands for it. Its stick steers the on-screen stick
 // of the Xtreme run; in the store its d-pad moves the focus ring over the
 // tiles and A taps the ringed one.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as phone from './phone.mjs';
 
-let served;
-let browser;
-
-before(async () => {
-  served = await phone.serve();
-  browser = await phone.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  if (served) await phone.stop(served.server);
-});
+const live = phone.session();
 
 // One standard controller whose axes and buttons the test sets through
 // window.pad; navigator.vibrate is kept as a list of what was asked.
@@ -34,10 +23,10 @@ const stubController = () => {
 };
 
 async function controllerPage(scene) {
-  const context = await browser.createBrowserContext();
+  const context = await live.browser.createBrowserContext();
   const page = await phone.phonePage(context);
   await page.evaluateOnNewDocument(stubController);
-  await phone.open(page, `${served.url}?scene=${scene}`);
+  await phone.open(page, `${live.served.url}?scene=${scene}`);
   await phone.waitFrames(page, 5);
   return page;
 }

@@ -2,28 +2,17 @@
 // play, sound that holds only what plays, a save that survives a reload, a
 // hidden tab that pauses the game, and a start without the network after
 // the first visit.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { cpSync, mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import * as phone from './phone.mjs';
 
-let served;
-let browser;
-
-before(async () => {
-  served = await phone.serve();
-  browser = await phone.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  if (served) await phone.stop(served.server);
-});
+const live = phone.session();
 
 async function freshPage() {
-  const context = await browser.createBrowserContext();
+  const context = await live.browser.createBrowserContext();
   const page = await phone.phonePage(context);
   page.context = context;
   return page;
@@ -49,7 +38,7 @@ describe('the title', () => {
     test(`appears with every picture and text drawn ${how}, and nothing logged as an error`, async () => {
       const page = await freshPage();
       if (lack) await page.evaluateOnNewDocument(lack);
-      await phone.open(page, served.url + query);
+      await phone.open(page, live.served.url + query);
       assert.equal((await page.evaluate(() => nevoria.canvas())).worker, worker);
       assert.equal(await phone.scene(page), 'rInicio');
       await phone.waitFrames(page, 5);
@@ -88,7 +77,7 @@ describe('the title', () => {
 describe('touch', () => {
   test('Story Mode opens the workshop, whose OK and gifts answer touches', async () => {
     const page = await freshPage();
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 40);
     await phone.tap(page, 'objIniciar');
     await phone.waitScene(page, 'rTallerSanta');
@@ -120,7 +109,7 @@ describe('touch', () => {
       const can = HTMLMediaElement.prototype.canPlayType;
       HTMLMediaElement.prototype.canPlayType = function (type) { return /ogg/.test(type) ? '' : can.call(this, type); };
     });
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 40);
     await phone.tap(page, 'objIniciar');
     await phone.waitScene(page, 'rTallerSanta');
@@ -144,7 +133,7 @@ describe('touch', () => {
         return Promise.resolve();
       };
     });
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     assert.deepEqual(await page.evaluate(() => window.asked), [], 'nothing before a touch');
     await phone.tap(page, 'objIdioma');
     await phone.tap(page, 'objIdioma');
@@ -156,7 +145,7 @@ describe('touch', () => {
 describe('sound', () => {
   test('music stays decoded only while it plays, the short sounds once heard stay', async () => {
     const page = await freshPage();
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 5);
     const kept = await page.evaluate(async () => {
       const sound = Module.page.sound;
@@ -188,7 +177,7 @@ describe('sound', () => {
 describe('several fingers', () => {
   test('a second finger taps Story Mode while the first rests on the snow', async () => {
     const page = await freshPage();
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 40);
     const cdp = await page.createCDPSession();
     const rest = { x: 120, y: 370, id: 1 };
@@ -211,9 +200,9 @@ describe('several fingers', () => {
 describe('the save', () => {
   test('a purchase and a language switch survive a reload', async () => {
     const page = await freshPage();
-    await page.goto(served.url + 'index.html?automation');
+    await page.goto(live.served.url + 'index.html?automation');
     await page.evaluate(() => localStorage.setItem('nevoria:config.ini', '[store]\nbalance=50\n'));
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 40);
     const language = await phone.saved(page, 'preferences/language');
     await phone.tap(page, 'objIdioma');
@@ -249,7 +238,7 @@ describe('the save', () => {
     await page.evaluateOnNewDocument(() => {
       Object.defineProperty(window, 'localStorage', { get() { throw new DOMException('denied', 'SecurityError'); } });
     });
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 40);
     await phone.tap(page, 'objIdioma');
     assert.match(await phone.dump(page, 'log'), /storage could not be read/);
@@ -261,9 +250,9 @@ describe('the save', () => {
 describe('adverts', () => {
   test('the banner stands where the phone\'s own width puts it, from the first scene on', async () => {
     const page = await freshPage();
-    await page.goto(served.url + 'index.html?automation');
+    await page.goto(live.served.url + 'index.html?automation');
     await page.evaluate(() => localStorage.setItem('nevoria:config.ini', '[story]\nlevel=3\n'));
-    await phone.open(page, served.url + '?scene=rCarreras');
+    await phone.open(page, live.served.url + '?scene=rCarreras');
     // 2532 pixels wide: g = 2532 / 9, the banner at (2.6 g, 3.7 g).
     assert.match(await phone.dump(page, 'ads'), /^add_banner .* x=731\.46\d* y=1040\.93\d*$/m);
     await page.context.close();
@@ -271,7 +260,7 @@ describe('adverts', () => {
 
   test('the store\'s rewarded video counts down on its card and pays when watched', async () => {
     const page = await freshPage();
-    await phone.open(page, served.url + '?scene=rTienda');
+    await phone.open(page, live.served.url + '?scene=rTienda');
     await phone.waitFrames(page, 40);
     // Opened straight in the store, on the save the link read first.
     const coins = async () => Number(/^Balance=(\d+)$/m.exec(await phone.dump(page, 'state'))[1]);
@@ -299,7 +288,7 @@ describe('a page that cannot play', () => {
       const page = await freshPage();
       await page.setRequestInterception(true);
       page.on('request', (r) => (r.url().endsWith(file) ? r.abort() : r.continue()));
-      await page.goto(served.url);
+      await page.goto(live.served.url);
       const [es, en] = await card(page);
       assert.match(es, /No se pudo cargar/);
       assert.match(en, /did not load/);
@@ -310,7 +299,7 @@ describe('a page that cannot play', () => {
   test('says so when the browser has no WebAssembly', async () => {
     const page = await freshPage();
     await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
-    await page.goto(served.url);
+    await page.goto(live.served.url);
     const [, en] = await card(page);
     assert.match(en, /lacks WebAssembly/);
     await page.context.close();
@@ -320,7 +309,7 @@ describe('a page that cannot play', () => {
 describe('the tab', () => {
   test('hidden, the game pauses; shown again, it goes on', async () => {
     const page = await freshPage();
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 5);
     const setHidden = (hidden) => page.evaluate((h) => {
       Object.defineProperty(document, 'hidden', { value: h, configurable: true });
@@ -367,7 +356,7 @@ describe('offline', () => {
 describe('pictures', () => {
   test('the title\'s first frame is drawn from its drafts, and its sharp copies follow', async () => {
     const page = await freshPage();
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     const copies = await page.evaluate(() => JSON.parse(document.getElementById('nevoria-first-art').textContent)
       .filter((e) => e.length > 4).map((e) => e[4]));
     assert.ok(copies.includes('images/bInicio.webp'), 'the title\'s background has a draft');

@@ -2,6 +2,7 @@
 // in Debian's Chromium, headless, as a phone held in landscape (844 x 390
 // CSS pixels at pixel ratio 3, touch), with what it logs collected and
 // taps aimed at the game's objects.
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { startServer } from '../../tools/serve-web.mjs';
 
@@ -24,6 +25,23 @@ export async function launch() {
     '--autoplay-policy=no-user-gesture-required'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium', headless: true, args });
+}
+
+// The build served and a browser started before a test file's tests, both
+// closed after them: `const live = phone.session();`, then `live.served.url`
+// and `live.browser` in the tests. `start` makes the browser (Chromium by
+// default).
+export function session(start = launch) {
+  const live = { served: null, browser: null };
+  before(async () => {
+    live.served = await serve();
+    live.browser = await start();
+  });
+  after(async () => {
+    await live.browser?.close();
+    if (live.served) await stop(live.served.server);
+  });
+  return live;
 }
 
 // A new phone page (its own storage when the browser context is new);

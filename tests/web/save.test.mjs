@@ -2,30 +2,19 @@
 // other's, a damaged save is kept aside in the browser's storage (and stays
 // there), the browser is asked to keep the save, and a refused write of the
 // reminders is logged once.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as phone from './phone.mjs';
 
 const SAVE = 'nevoria:config.ini';
 const COPY = /^nevoria:config\.ini\.unreadable-\d{8}-\d{6}(-\d+)?$/;
 
-let served;
-let browser;
-
-before(async () => {
-  served = await phone.serve();
-  browser = await phone.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  if (served) await phone.stop(served.server);
-});
+const live = phone.session();
 
 // A tab of the game in `context` (tabs of one context share the storage).
 async function tab(context, query = '') {
   const page = await phone.phonePage(context);
-  await phone.open(page, served.url + query);
+  await phone.open(page, live.served.url + query);
   await phone.waitFrames(page, 10);
   return page;
 }
@@ -33,7 +22,7 @@ async function tab(context, query = '') {
 // Puts `text` in the browser's storage as the save before the game opens.
 async function storeSave(context, text) {
   const page = await context.newPage();
-  await page.goto(served.url + 'index.html?automation');
+  await page.goto(live.served.url + 'index.html?automation');
   await page.evaluate((key, t) => localStorage.setItem(key, t), SAVE, text);
   await page.close();
 }
@@ -45,7 +34,7 @@ const copies = async (page) => Object.entries(await stored(page)).filter(([k]) =
 
 describe('two tabs', () => {
   test('tab A switches the language, tab B the sound, and a new tab sees both', async () => {
-    const context = await browser.createBrowserContext();
+    const context = await live.browser.createBrowserContext();
     const a = await tab(context);
     const b = await tab(context);
     const language = await phone.saved(a, 'preferences/language');
@@ -74,7 +63,7 @@ describe('two tabs', () => {
 
 describe('a damaged save', () => {
   test('is kept in the browser\'s storage exactly as found, stays after reloads, the newest three', async () => {
-    const context = await browser.createBrowserContext();
+    const context = await live.browser.createBrowserContext();
     const damaged = (n) => 'this is no save at all ' + n + '\n[store]\nbalance=1,234\nlevels=1\u0000\n';
     let page;
     for (let n = 1; n <= 4; n++) {
@@ -97,7 +86,7 @@ describe('a damaged save', () => {
   });
 
   test('a save that reads whole is never copied', async () => {
-    const context = await browser.createBrowserContext();
+    const context = await live.browser.createBrowserContext();
     await storeSave(context, '[store]\nbalance=500\n');
     const page = await tab(context);
     await phone.tap(page, 'objIdioma');
@@ -110,13 +99,13 @@ describe('a damaged save', () => {
 describe('the browser keeps the save', () => {
   for (const granted of [true, false]) {
     test(`the first touch asks to keep the save, once, and the log says it was ${granted ? '' : 'not '}granted`, async () => {
-      const context = await browser.createBrowserContext();
+      const context = await live.browser.createBrowserContext();
       const page = await phone.phonePage(context);
       await page.evaluateOnNewDocument((answer) => {
         window.persistAsked = 0;
         navigator.storage.persist = () => { window.persistAsked++; return Promise.resolve(answer); };
       }, granted);
-      await phone.open(page, served.url);
+      await phone.open(page, live.served.url);
       await phone.waitFrames(page, 10);
       await phone.tap(page, 'objIdioma');
       await phone.tap(page, 'objIdioma');
@@ -128,7 +117,7 @@ describe('the browser keeps the save', () => {
   }
 
   test('a refused write of the reminders is logged once, not every frame', async () => {
-    const context = await browser.createBrowserContext();
+    const context = await live.browser.createBrowserContext();
     const page = await phone.phonePage(context);
     await page.evaluateOnNewDocument(() => {
       const setItem = Storage.prototype.setItem;
@@ -137,7 +126,7 @@ describe('the browser keeps the save', () => {
         return setItem.call(this, key, value);
       };
     });
-    await phone.open(page, served.url);
+    await phone.open(page, live.served.url);
     await phone.waitFrames(page, 60);
     const refused = (await phone.dump(page, 'log')).split('\n').filter((l) => /refused nevoria:notifications\.txt/.test(l));
     assert.equal(refused.length, 1, refused.join('\n'));

@@ -1,30 +1,19 @@
 // The page's ?scene=NAME opens what the player's save opens and nothing
 // more: a fresh save asking for the paid cup gets the title.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import * as phone from './phone.mjs';
 
-let served;
-let browser;
-
-before(async () => {
-  served = await phone.serve();
-  browser = await phone.launch();
-});
-
-after(async () => {
-  await browser?.close();
-  if (served) await phone.stop(served.server);
-});
+const live = phone.session();
 
 async function openWithSave(save, scene) {
-  const context = await browser.createBrowserContext();
+  const context = await live.browser.createBrowserContext();
   const page = await phone.phonePage(context);
   if (save !== null) {
-    await page.goto(served.url + 'index.html?automation');
+    await page.goto(live.served.url + 'index.html?automation');
     await page.evaluate((text) => localStorage.setItem('nevoria:config.ini', text), save);
   }
-  await phone.open(page, `${served.url}?scene=${scene}`);
+  await phone.open(page, `${live.served.url}?scene=${scene}`);
   const opened = await phone.scene(page);
   await context.close();
   return opened;

@@ -1,7 +1,7 @@
 // The Xtreme run online: with the cloud save on, the game-over board offers
 // "post your score" (the run's tape goes up to be proved) and the
 // leaderboard; the leaderboard shows the top ten and the player's rank, and
-// a tapped row plays its run. Without the cloud save the board is as ever.
+// each row's Watch button plays its run. Without the cloud save the board is as ever.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "tests/core/cloud/fake_service.hpp"
 #include "tests/core/game_harness.hpp"
 #include "xtreme/obj_boton_en_linea.hpp"
+#include "xtreme/obj_boton_ver.hpp"
 #include "xtreme/obj_marcador_extremo.hpp"
 #include "xtreme/obj_puntaje_final.hpp"
 
@@ -67,7 +68,7 @@ TEST_F(XtremeOnlineTest, PostingTheScoreSendsTheTapeAndShowsTheRank) {
   EXPECT_EQ(service.runs[0].name, "Elf p1");
 }
 
-TEST_F(XtremeOnlineTest, TheLeaderboardListsTheRunsAndATappedRowPlaysIt) {
+TEST_F(XtremeOnlineTest, TheLeaderboardListsTheRunsAndARowsWatchButtonPlaysIt) {
   Game first;
   play(first, true);
   const double score = first.engine().first<objPuntajeFinal>()->Score;
@@ -86,7 +87,10 @@ TEST_F(XtremeOnlineTest, TheLeaderboardListsTheRunsAndATappedRowPlaysIt) {
   EXPECT_EQ(board->rows()[1].name, "Ana\xc3\xb1 with a name");  // plain text, cut to 16 characters
   EXPECT_NE(watcher.run("dump texts").find("\"Los mejores trineos\""), std::string::npos);
 
-  const double x = objMarcadorExtremo::rowX(0) + 100, y = objMarcadorExtremo::rowY(0) + 30;
+  EXPECT_EQ(watcher.line("dump count objBotonVer"), "count objBotonVer 2");  // one Watch button a row
+  // The first row's Watch button.
+  const double x = objMarcadorExtremo::rowX(0) + objMarcadorExtremo::kWatchDx + objBotonVer::kWidth / 2;
+  const double y = objMarcadorExtremo::rowY(0) + objMarcadorExtremo::kWatchDy + objBotonVer::kHeight / 2;
   watcher.run("tap " + std::to_string(x) + " " + std::to_string(y) + "\nframes 6");
   EXPECT_EQ(watcher.scene(), "rTrineoExtremo 15");
   EXPECT_TRUE(watcher.nevoria().runs().watching());
@@ -100,6 +104,7 @@ TEST_F(XtremeOnlineTest, OfflineTheLeaderboardSaysSo) {
   g.host().http->setOffline(true);
   g.run("start\nframes 2\ntap-object objMarcador\nframes 6");
   EXPECT_EQ(field(g, "objMarcadorExtremo", "status"), "No");
+  EXPECT_EQ(g.line("dump count objBotonVer"), "count objBotonVer 0");
   g.run("tap-object objSalir\nframes 3");
   EXPECT_EQ(g.scene(), "rInicio 0");
 }

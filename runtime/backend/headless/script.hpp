@@ -9,6 +9,7 @@
 #include <istream>
 #include <limits>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -94,6 +95,7 @@ class ScriptRunner {
   bool ini(const Call& call);
   bool ads(const Call& call);
   bool notifications(const Call& call);
+  bool http(const Call& call);
   bool start(const Call& call);
   bool restartProgram(const Call& call);
   // Driving.
@@ -125,6 +127,8 @@ class ScriptRunner {
   HeadlessHost& host_;
   std::ostream& out_;
   std::ostream& err_;
+  /// The service `http answer` stands in for: an answer by path.
+  std::shared_ptr<std::map<std::string, HttpAnswer>> httpAnswers_;
   std::map<int, std::deque<TouchEvent>> touchQueue_;
   std::map<int, std::deque<KeyEvent>> keyQueue_;
   PadState pad_;  // a game controller's steering, held until changed

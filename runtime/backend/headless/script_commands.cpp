@@ -47,6 +47,7 @@ bool ScriptRunner::exec(const Words& w, const std::string& rest, std::string& er
       {"ini", &ScriptRunner::ini},
       {"ads", &ScriptRunner::ads},
       {"notifications", &ScriptRunner::notifications},
+      {"http", &ScriptRunner::http},
       {"start", &ScriptRunner::start},
       {"restart-program", &ScriptRunner::restartProgram},
       // Driving.
@@ -173,6 +174,35 @@ bool ScriptRunner::notifications(const Call& call) {
     return call.fail("notifications: expected failing or working");
   }
   host_.notifications->setFailing(call.w[1] == "failing");
+  return true;
+}
+
+// The network a script sees: nothing answers (offline, as without this
+// command), or `http answer PATH STATUS BODY` answers every request for PATH
+// (its query left aside) with STATUS and the rest of the line as its body.
+bool ScriptRunner::http(const Call& call) {
+  const Words& w = call.w;
+  constexpr int kLowest = 100, kHighest = 599;
+  if (w.size() == 2 && w[1] == "offline") {
+    httpAnswers_.reset();
+    host_.http->setHandler({});
+    return true;
+  }
+  if (w.size() < 5 || w[1] != "answer")
+    return call.fail("http: expected offline, or answer PATH STATUS BODY");
+  const std::optional<double> status = parseNumber(w[3]);
+  if (!status || *status != std::floor(*status) || *status < kLowest || *status > kHighest)
+    return call.fail("http: " + w[3] + " is not a status");
+  if (!httpAnswers_) {
+    httpAnswers_ = std::make_shared<std::map<std::string, HttpAnswer>>();
+    host_.http->setHandler([answers = httpAnswers_](const HttpRequest& r) {
+      const auto a = answers->find(r.path.substr(0, r.path.find('?')));
+      return a == answers->end() ? HttpAnswer{} : a->second;
+    });
+  }
+  HttpAnswer& a = (*httpAnswers_)[w[2]];
+  a.status = static_cast<int>(*status);
+  a.body = call.rest.substr(call.rest.find(w[4], w[1].size() + w[2].size() + w[3].size() + 2));
   return true;
 }
 

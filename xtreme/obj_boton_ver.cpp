@@ -1,0 +1,34 @@
+#include "xtreme/obj_boton_ver.hpp"
+
+#include "core/nevoria.hpp"
+#include "runtime/fields.hpp"
+#include "xtreme/online_words.hpp"
+
+namespace nevoria {
+
+void objBotonVer::onCreate() {
+  setImage(kBar);
+  setScale(kWidth / kBarImageWidth, kHeight / kBarImageHeight);
+  setDepth(kDepth);
+  setOverlayTaps(true);
+  label_ = pick(xtreme::kWatch.es, xtreme::kWatch.en);
+}
+
+void objBotonVer::onPress(int /*touch*/) {
+  if (Run.empty()) return;
+  click();
+  game().runs().watchRun(Run);
+  label_ = pick(xtreme::kLoading.es, xtreme::kLoading.en);
+}
+
+void objBotonVer::onDrawOverlay(rt::Painter& p) const {
+  p.self();
+  p.text(x() + kWidth / 2, y() + kLabelDy, label_, kFont, rt::kWhite, rt::Align::Centre);
+}
+
+void objBotonVer::describe(rt::FieldSink& sink) const {
+  sink.text("run", Run);
+  sink.text("label", label_);
+}
+
+}  // namespace nevoria
