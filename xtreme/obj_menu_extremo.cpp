@@ -1,23 +1,20 @@
 #include "xtreme/obj_menu_extremo.hpp"
 
 #include "core/game_state.hpp"
+#include "core/words.hpp"
 #include "runtime/fields.hpp"
 #include "xtreme/obj_trineo_santa_extremo.hpp"
 
 namespace nevoria {
 
 namespace {
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 constexpr Words kScoreWord{"Puntos", "Score"};
 constexpr Words kGiftsWord{"Regalos", "Gifts"};
 }  // namespace
 
 void objMenuExtremo::onCreate() {
-  text_ = pick(kScoreWord.spanish, kScoreWord.english);
-  textRegalos_ = pick(kGiftsWord.spanish, kGiftsWord.english);
+  text_ = pick(kScoreWord.es, kScoreWord.en);
+  textRegalos_ = pick(kGiftsWord.es, kGiftsWord.en);
   state().score = 0;
   Score = 0;
   setTimer(kPointTimer, kFirstPoint);

@@ -2,6 +2,7 @@
 
 #include "core/game_state.hpp"
 #include "core/save_file.hpp"
+#include "core/words.hpp"
 #include "frontend/joystick/obj_area_control.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
 #include "frontend/level_frame/obj_salir.hpp"
@@ -13,10 +14,6 @@
 namespace nevoria {
 
 namespace {
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 constexpr Words kYourScore{"Tu puntaje", "Your score"};
 constexpr Words kYourBest{"Tu mejor puntaje", "Your best score"};
 constexpr Words kPromo{"Consigue otros Trineos", "Get other Sleighs"};
@@ -31,9 +28,9 @@ void objPuntajeFinal::onCreate() {
   rt::Engine& e = engine();
   objAreaControl::hideAll(e);
   GameState& s = state();
-  puntaje_ = pick(kYourScore.spanish, kYourScore.english);
-  mejorPuntaje_ = pick(kYourBest.spanish, kYourBest.english);
-  promoTienda_ = pick(kPromo.spanish, kPromo.english);
+  puntaje_ = pick(kYourScore.es, kYourScore.en);
+  mejorPuntaje_ = pick(kYourBest.es, kYourBest.en);
+  promoTienda_ = pick(kPromo.es, kPromo.en);
 
   const objMenuExtremo* display = e.first<objMenuExtremo>();
   Score = display != nullptr ? display->Score : 0;

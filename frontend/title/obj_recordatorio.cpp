@@ -2,6 +2,7 @@
 
 #include "core/cloud/cloud_account.hpp"
 #include "core/nevoria.hpp"
+#include "core/words.hpp"
 #include "runtime/fields.hpp"
 
 namespace nevoria {
@@ -10,10 +11,6 @@ namespace {
 
 using State = rt::PushReminders::State;
 
-struct Words {
-  const char* es;
-  const char* en;
-};
 constexpr Words kLabel{"Recuerdame", "Remind me"};
 constexpr Words kRefused{"Sin permiso", "Not allowed"};
 

@@ -1,5 +1,6 @@
 #include "levels/bakery/obj_ordenes.hpp"
 
+#include "core/words.hpp"
 #include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
@@ -19,11 +20,6 @@
 namespace nevoria {
 
 namespace {
-
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 
 constexpr frame::ImagePair kLoseImages{"sprPerdisteGalletas", "sprPerdisteGalletas_en"};
 
@@ -120,7 +116,7 @@ void objOrdenes::lose() {
 
 void objOrdenes::onDrawOverlay(rt::Painter& p) const {
   const rt::Engine& e = engine();
-  auto words = [this](const Words& w) { return std::string(pick(w.spanish, w.english)); };
+  auto words = [this](const Words& w) { return std::string(pick(w.es, w.en)); };
 
   p.stretched(kStatusBar, 0, kStatusBarX, kStatusBarY, kStatusBarW, kStatusBarH);
   p.text(kHappyX, kStatusY, words(kHappy), kFont, rt::kWhite);

@@ -1,6 +1,7 @@
 #include "levels/gift_delivery/obj_menu3.hpp"
 
 #include "core/game_state.hpp"
+#include "core/words.hpp"
 #include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_promo_tienda.hpp"
@@ -20,10 +21,6 @@
 namespace nevoria {
 
 namespace {
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 // The delivered word ends in two spaces: the count follows it directly.
 constexpr Words kDelivered{"Entregados  ", "Delivered  "};
 constexpr Words kLeft{"Restantes", "Left"};
@@ -35,9 +32,9 @@ void objMenu3::onCreate() {
   Tiempo = kClockSteps;
   setTimer(kClockTimer, 1);
   regalosRestantes = kGifts;
-  textEntregados_ = pick(kDelivered.spanish, kDelivered.english);
-  textRestantes_ = pick(kLeft.spanish, kLeft.english);
-  textTiempo_ = pick(kTime.spanish, kTime.english);
+  textEntregados_ = pick(kDelivered.es, kDelivered.en);
+  textRestantes_ = pick(kLeft.es, kLeft.en);
+  textTiempo_ = pick(kTime.es, kTime.en);
   ganar_ = levels::languageImage(*this, levels::kWinImages);
   seacabo_ = levels::languageImage(*this, levels::kTimeUpImages);
   noregalos_ = levels::languageImage(*this, delivery::kNoGiftsLeft);

@@ -1,19 +1,17 @@
 #include "levels/post_office/obj_letreros_correo.hpp"
 
+#include "core/words.hpp"
+
 namespace nevoria {
 
 namespace {
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 constexpr Words kWorkshop{"Taller", "Workshop"};
 constexpr Words kPostOffice{"Correo", "Mail"};
 }  // namespace
 
 void objLetrerosCorreo::onCreate() {
-  workshop_ = pick(kWorkshop.spanish, kWorkshop.english);
-  postOffice_ = pick(kPostOffice.spanish, kPostOffice.english);
+  workshop_ = pick(kWorkshop.es, kWorkshop.en);
+  postOffice_ = pick(kPostOffice.es, kPostOffice.en);
 }
 
 void objLetrerosCorreo::onDraw(rt::Painter& p) const {

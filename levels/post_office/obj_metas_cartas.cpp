@@ -1,5 +1,6 @@
 #include "levels/post_office/obj_metas_cartas.hpp"
 
+#include "core/words.hpp"
 #include "frontend/joystick/obj_area_control.hpp"
 #include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
@@ -19,10 +20,6 @@
 namespace nevoria {
 
 namespace {
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 constexpr Words kLoaded{"Cartas en trineo", "Letters in sleigh"};
 constexpr Words kDelivered{"Cartas entregadas", "Delivered letters"};
 constexpr Words kTime{"Tiempo", "Time"};
@@ -32,9 +29,9 @@ void objMetasCartas::onCreate() {
   tiempo = kSeconds;
   cartasEntregadas = 0;
   noteView();
-  loadedLabel_ = pick(kLoaded.spanish, kLoaded.english);
-  deliveredLabel_ = pick(kDelivered.spanish, kDelivered.english);
-  timeLabel_ = pick(kTime.spanish, kTime.english);
+  loadedLabel_ = pick(kLoaded.es, kLoaded.en);
+  deliveredLabel_ = pick(kDelivered.es, kDelivered.en);
+  timeLabel_ = pick(kTime.es, kTime.en);
   ganar_ = levels::languageImage(*this, levels::kWinImages);
   perder_ = levels::languageImage(*this, levels::kTimeUpImages);
 }

@@ -1,20 +1,17 @@
 #include "levels/post_office/obj_santa_accidente_cartas.hpp"
 
+#include "core/words.hpp"
 #include "levels/post_office/obj_duende_cartas.hpp"
 #include "runtime/fields.hpp"
 
 namespace nevoria {
 
 namespace {
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 constexpr Words kSpeakWithSanta{"Habla con Santa", "Speak with Santa"};
 }  // namespace
 
 void objSantaAccidenteCartas::onCreate() {
-  text = pick(kSpeakWithSanta.spanish, kSpeakWithSanta.english);
+  text = pick(kSpeakWithSanta.es, kSpeakWithSanta.en);
 }
 
 bool objSantaAccidenteCartas::waiting() const {

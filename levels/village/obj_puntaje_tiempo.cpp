@@ -1,5 +1,6 @@
 #include "levels/village/obj_puntaje_tiempo.hpp"
 
+#include "core/words.hpp"
 #include "frontend/level_frame/level_panels.hpp"
 #include "frontend/level_frame/obj_aviso.hpp"
 #include "frontend/level_frame/obj_reiniciar.hpp"
@@ -12,10 +13,6 @@ namespace nevoria {
 
 namespace {
 
-struct Words {
-  const char* spanish;
-  const char* english;
-};
 constexpr Words kGiftsWord{"Regalos", "Gifts"};
 
 // The score line, on the overlay.
@@ -41,7 +38,7 @@ void objPuntajeTiempo::onCreate() {
   Tiempo = kStart;
   posx = engine().viewX();
   posy = engine().viewY();
-  text_regalos = pick(kGiftsWord.spanish, kGiftsWord.english);
+  text_regalos = pick(kGiftsWord.es, kGiftsWord.en);
   perdiste = levels::languageImage(*this, levels::kTimeUpImages);
 }
 
