@@ -1,14 +1,19 @@
 #pragma once
 // What the fuzz targets share: a check that stops the run with a message
 // (libFuzzer then keeps the input as a crash), and a scratch folder of
-// their own for the files a run writes.
+// their own for the files a run writes (the service's own).
 
 #include <stdlib.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <system_error>
+
+#include "service/scratch_folder.hpp"
 
 namespace fuzz {
 
@@ -19,26 +24,18 @@ inline void check(bool ok, const char* what) {
   std::abort();
 }
 
+/// Hands what follows an input's first byte to the reader that byte picks:
+/// one target for several readers, each input read by one of them.
+template <std::size_t N>
+void readWithPicked(const std::uint8_t* data, std::size_t size,
+                    void (*const (&readers)[N])(std::string_view)) {
+  if (size == 0) return;
+  readers[data[0] % N](std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+}
+
 /// A fresh folder under the system's temporary folder for this process,
 /// removed with everything in it when the process ends.
-class ScratchFolder {
- public:
-  explicit ScratchFolder(const char* name) {
-    std::string pattern = (std::filesystem::temp_directory_path() / (std::string(name) + "-XXXXXX")).string();
-    check(::mkdtemp(pattern.data()) != nullptr, "cannot make a scratch folder");
-    path_ = pattern;
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-  ~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+using ScratchFolder = nevoria::service::ScratchFolder;
 
 /// Empties a folder, keeping the folder itself.
 inline void emptyFolder(const std::filesystem::path& folder) {

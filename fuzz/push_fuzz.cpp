@@ -67,27 +67,14 @@ void key(std::string_view text) {
   fuzz::check(decodeBase64Url(encodeBase64Url(text)) == std::string(text), "any bytes encode and decode");
 }
 
+void instant(std::string_view text) {
+  (void)parseIsoInstant(text);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 5) {
-    case 0:
-      subscription(rest);
-      break;
-    case 1:
-      notifications(rest);
-      break;
-    case 2:
-      url(rest);
-      break;
-    case 3:
-      (void)parseIsoInstant(rest);
-      break;
-    default:
-      key(rest);
-      break;
-  }
+  static constexpr void (*kReaders[])(std::string_view) = {subscription, notifications, url, instant, key};
+  fuzz::readWithPicked(data, size, kReaders);
   return 0;
 }

@@ -15,9 +15,9 @@
 
 #include "core/game_state.hpp"
 #include "core/nevoria.hpp"
-#include "game/compose.hpp"
 #include "core/save_file.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "game/compose.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/fields.hpp"
 #include "runtime/services/ini.hpp"

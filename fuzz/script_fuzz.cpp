@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "game/compose.hpp"
 #include "fuzz/fuzz_check.hpp"
+#include "game/compose.hpp"
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/headless/script.hpp"
 

@@ -87,24 +87,7 @@ void tag(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
-  const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 5) {
-    case 0:
-      runText(rest);
-      break;
-    case 1:
-      runBody(rest);
-      break;
-    case 2:
-      save(rest);
-      break;
-    case 3:
-      code(rest);
-      break;
-    default:
-      tag(rest);
-      break;
-  }
+  static constexpr void (*kReaders[])(std::string_view) = {runText, runBody, save, code, tag};
+  fuzz::readWithPicked(data, size, kReaders);
   return 0;
 }
