@@ -9,6 +9,7 @@
 #include "frontend/title/obj_tienda.hpp"
 #include "runtime/fields.hpp"
 #include "store/ads/obj_intersticial.hpp"
+#include "xtreme/obj_inicia_trineo_extremo.hpp"
 #include "xtreme/obj_menu_extremo.hpp"
 
 namespace nevoria {
@@ -27,6 +28,8 @@ void objPuntajeFinal::onCreate() {
   setDepth(kDepth);
   rt::Engine& e = engine();
   objAreaControl::hideAll(e);
+  // A crash in the run's first seconds: its opening title leaves with the play.
+  for (objIniciaTrineoExtremo* start : e.all<objIniciaTrineoExtremo>()) start->setVisible(false);
   GameState& s = state();
   puntaje_ = pick(kYourScore.es, kYourScore.en);
   mejorPuntaje_ = pick(kYourBest.es, kYourBest.en);

@@ -16,6 +16,7 @@
 #include "tests/xtreme/xtreme_fixture.hpp"
 #include "xtreme/obj_casa_base.hpp"
 #include "xtreme/obj_inicia_trineo_extremo.hpp"
+#include "xtreme/obj_puntaje_final.hpp"
 #include "xtreme/obj_trineo_accidente.hpp"
 
 namespace nevoria::test {
@@ -41,6 +42,17 @@ TEST(XtremeRun, TheRunIsLiveAtOnceUnderItsTitleForTwoSecondsAndAFrame) {
     }
     EXPECT_EQ(shown, 61) << language;
   }
+}
+
+TEST(XtremeRun, ACrashUnderTheTitleTakesTheTitleOffTheScoreBoard) {
+  XtremeGame game;
+  game.open("");
+  const std::string title = "overlay 300 110 fWinterGrande #ffffff \"Xtreme sleigh\"";
+  game.frames(10);
+  ASSERT_TRUE(XtremeGame::has(game.g.lines("dump texts"), title));
+  game.g.engine().create<objPuntajeFinal>(0, 0);
+  game.frames(1);
+  EXPECT_FALSE(XtremeGame::has(game.g.lines("dump texts"), title)) << "the board stands alone";
 }
 
 TEST_F(XtremeTest, TheSleighFliesInPastTheRightBoundThenDriftsBack) {
