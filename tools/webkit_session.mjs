@@ -12,6 +12,17 @@ const SCREEN = '1280x720x24';
 const START_MS = 20000;
 // Long scripts run in one call.
 const SCRIPT_MS = 900000;
+// The engine's settings for the sessions. WebKitGTK 2.50.6 (Debian 12)
+// now and then traps a correct wasm program with "Out of bounds memory
+// access" when a function's faster copy, compiled on a background thread,
+// takes over in the middle of a run: the race script failed 9 times in 40
+// with the engine as it ships, and never in 40 with that compilation done on
+// the page's own thread (nor in 20 with the program interpreted only, nor
+// in 20 with explicit bounds checks instead of guard pages). The same
+// program runs clean under the address and undefined-behaviour sanitizers
+// natively and in Chromium and Firefox every time. JavaScriptCore reads its
+// options from the environment.
+const ENGINE_ENV = { JSC_useConcurrentJIT: 'false' };
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -115,7 +126,7 @@ async function startDriver(displayName) {
   let failure = null;
   for (let attempt = 0; attempt < DRIVER_TRIES; ++attempt) {
     const port = await freePort();
-    const driver = start(DRIVER, ['--port=' + port], { env: { ...process.env, DISPLAY: displayName } });
+    const driver = start(DRIVER, ['--port=' + port], { env: { ...process.env, ...ENGINE_ENV, DISPLAY: displayName } });
     const root = `http://127.0.0.1:${port}`;
     const until = Date.now() + START_MS;
     for (;;) {

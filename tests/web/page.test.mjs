@@ -296,12 +296,30 @@ describe('a page that cannot play', () => {
     });
   }
 
-  test('says so when the browser has no WebAssembly', async () => {
+  test('says so when the browser has no WebAssembly, and offers no reload that cannot help', async () => {
     const page = await freshPage();
     await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
     await page.goto(live.served.url);
     const [, en] = await card(page);
     assert.match(en, /lacks WebAssembly/);
+    assert.equal(await page.evaluate(() => document.getElementById('problem-reload').hidden), true);
+    await page.context.close();
+  });
+
+  test('a trap in the running game stops it with a card whose button loads the game again', async () => {
+    const page = await freshPage();
+    await phone.open(page, live.served.url);
+    // What a trap in a display refresh's step looks like to the page (from a
+    // script of the page's own origin, as the program's glue is).
+    await page.addScriptTag({ content:
+      "requestAnimationFrame(() => { throw new WebAssembly.RuntimeError('Out of bounds memory access'); });" });
+    const [es, en] = await card(page);
+    assert.match(es, /se detuvo por un error/);
+    assert.match(en, /stopped on an error/);
+    await Promise.all([page.waitForNavigation(), page.click('#problem-reload')]);
+    await phone.firstFrame(page);
+    assert.equal(await phone.scene(page), 'rInicio');
+    assert.equal(await page.evaluate(() => document.getElementById('problem').hidden), true);
     await page.context.close();
   });
 });

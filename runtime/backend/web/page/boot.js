@@ -126,7 +126,7 @@ function start() {
       const slow = (r) => r.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
       fetchOk('nevoria.wasm').then((r) => (WebAssembly.instantiateStreaming ?
         WebAssembly.instantiateStreaming(r.clone(), imports).catch(() => slow(r)) : slow(r)))
-        .then((made) => receive(made.instance, made.module), (e) => problem(...PROBLEMS.noProgram, String(e)));
+        .then((made) => receive(made.instance, made.module), (e) => problem(PROBLEMS.noProgram, String(e)));
       return {};
     },
     print: (t) => console.log(t),
@@ -140,7 +140,7 @@ function start() {
         for (const [name, text] of files) program.FS.writeFile('/assets/' + name, utf8.encode(text));
         storage.fill(program.FS);
         program.removeRunDependency('nevoria-assets');
-      }, (e) => problem(...PROBLEMS.noFile, String(e)));
+      }, (e) => problem(PROBLEMS.noFile, String(e)));
     }],
     postRun: [() => {
       progress();
@@ -155,16 +155,22 @@ function start() {
       const keep = () => storage.keep((line) => program.ccall('nv_log', null, ['string'], [line]));
       for (const type of ['pointerdown', 'keydown']) window.addEventListener(type, keep, { once: true, capture: true });
     }],
-    onAbort: (what) => problem(...PROBLEMS.stopped, String(what)),
+    onAbort: (what) => problem(PROBLEMS.stopped, String(what)),
   });
   window.Module = program;
+  // A trap in the program (it stops a display refresh's step half done)
+  // leaves the game in no state to go on: the card says so and offers the
+  // reload, and the save is as the last whole operation wrote it.
+  window.addEventListener('error', (e) => {
+    if (e.error instanceof WebAssembly.RuntimeError) problem(PROBLEMS.stopped, String(e.error));
+  });
 }
 
 if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-  problem(...PROBLEMS.noWasm);
+  problem(PROBLEMS.noWasm);
 } else {
   start();
   // The program comes next in the page (both scripts deferred, in order).
   document.querySelector('script[src="nevoria.js"]')?.addEventListener('error', () =>
-    problem(...PROBLEMS.noProgram, 'nevoria.js did not load'));
+    problem(PROBLEMS.noProgram, 'nevoria.js did not load'));
 }

@@ -86,7 +86,7 @@ function workerDisplay(canvas, fonts, onPage) {
   workerFonts.then(() => { started = true; });
   worker.onerror = (e) => {
     if (started) console.warn('nevoria: the drawing worker: ' + (e.message || 'an error'));
-    else problem(...PROBLEMS.noFile, 'the drawing worker did not start: ' + (e.message || 'its file did not load'));
+    else problem(PROBLEMS.noFile, 'the drawing worker did not start: ' + (e.message || 'its file did not load'));
   };
   const ask = (message, kind) => new Promise((resolve) => {
     answers[kind].push(resolve);

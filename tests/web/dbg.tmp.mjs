@@ -1,0 +1,10 @@
+import * as phone from '/work/main/tests/web/phone.mjs';
+const server = await phone.serve('/work/main/build-web');
+const browser = await phone.launch();
+const page = await phone.phonePage(await browser.createBrowserContext());
+await phone.open(page, server.url);
+await page.evaluate(() => { window.__seen = []; window.addEventListener('error', (e) => window.__seen.push([String(e.error), e.error instanceof WebAssembly.RuntimeError, e.message])); });
+await page.addScriptTag({ content: "requestAnimationFrame(() => { throw new WebAssembly.RuntimeError('Out of bounds memory access'); });" });
+await new Promise(r => setTimeout(r, 500));
+console.log(await page.evaluate(() => JSON.stringify([window.__seen, document.getElementById('problem').hidden])));
+await browser.close(); server.close?.();
