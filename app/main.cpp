@@ -16,6 +16,7 @@
 #include "runtime/bench/stress.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/notifications.hpp"
+#include "runtime/text_out.hpp"
 #ifdef NEVORIA_HAVE_SDL
 #include "runtime/backend/sdl/desktop.hpp"
 #include "runtime/backend/sdl/script_camera.hpp"
@@ -213,8 +214,13 @@ int runHeadless(const Options& o) {
     return camera.shoot(shot, file, why);
   };
 #endif
+  // Each line runs as it comes: a caller may wait for what one prints before sending the next.
+  const auto linesFrom = [](std::istream& in) {
+    return [&in](std::string& line) { return static_cast<bool>(std::getline(in, line)); };
+  };
   if (o.script == "-") {
-    status = rt::runAutomation(nevoria::makeNevoria, dir, assets, std::cin, std::cout, std::cerr, screenshot);
+    status = rt::runAutomation(nevoria::makeNevoria, dir, assets, linesFrom(std::cin), rt::standardOutput(),
+                               rt::standardError(), screenshot);
   } else {
     std::error_code ec;
     std::ifstream in(o.script);
@@ -225,7 +231,8 @@ int runHeadless(const Options& o) {
       std::cerr << "nevoria: cannot read script " << o.script << '\n';
       status = kUsageError;
     } else {
-      status = rt::runAutomation(nevoria::makeNevoria, dir, assets, in, std::cout, std::cerr, screenshot);
+      status = rt::runAutomation(nevoria::makeNevoria, dir, assets, linesFrom(in), rt::standardOutput(),
+                                 rt::standardError(), screenshot);
     }
   }
   if (temporary) {

@@ -5,8 +5,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <sstream>
 #include <string>
+#include <string_view>
 
 #include "fuzz/fuzz_check.hpp"
 #include "game/compose.hpp"
@@ -28,13 +28,12 @@ struct World {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static World world;
   fuzz::emptyFolder(world.scratch.path());
-  rt::HeadlessHost host(nevoria::makeNevoria, world.scratch.path(), world.manifest, false);
-  std::ostringstream out;
-  std::ostringstream err;
+  rt::HeadlessHost host(nevoria::makeNevoria, world.scratch.path(), world.manifest, nullptr);
+  rt::StringOut out;
+  rt::StringOut err;
   rt::ScriptRunner runner(host, out, err);
   runner.setFrameBudget(kFramesPerRun);
-  std::istringstream script(std::string(reinterpret_cast<const char*>(data), size));
-  const int status = runner.run(script);
+  const int status = runner.run(std::string_view(reinterpret_cast<const char*>(data), size));
   fuzz::check(status == rt::ScriptRunner::kOk || status == rt::ScriptRunner::kScriptError,
               "a script ended with a status of its own");
   fuzz::check(status == rt::ScriptRunner::kOk || err.str().rfind("script line ", 0) == 0,

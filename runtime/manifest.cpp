@@ -7,6 +7,7 @@
 #include "runtime/number_text.hpp"
 #include "runtime/services/log.hpp"
 #include "runtime/text_file.hpp"
+#include "runtime/text_split.hpp"
 
 namespace rt {
 
@@ -21,20 +22,6 @@ bool Manifest::loadFile(const std::string& path, Log* log) {
 }
 
 namespace {
-
-// The words of a line, split at blanks (spaces, tabs, a line's CR). Split by
-// hand: string streams made the manifest the slowest part of a phone's start.
-std::vector<std::string> wordsOf(std::string_view line) {
-  std::vector<std::string> words;
-  constexpr std::string_view kBlanks = " \t\r\v\f";
-  std::size_t at = line.find_first_not_of(kBlanks);
-  while (at != std::string_view::npos) {
-    const std::size_t end = line.find_first_of(kBlanks, at);
-    words.emplace_back(line.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-    at = end == std::string_view::npos ? end : line.find_first_not_of(kBlanks, end);
-  }
-  return words;
-}
 
 // A line's words as an image: name, width, height, origin x and y, frames,
 // rate, then key=value attributes. Nothing when they are not one.

@@ -31,10 +31,10 @@ ReplayAssets::ReplayAssets(const std::filesystem::path& assetDir) {
 Verdict replayRun(const RunScript& run, const ReplayAssets& assets, const std::filesystem::path& scratch,
                   const ReplayCaps& caps) {
   const ScratchFolder folder("replay", scratch);
-  rt::HeadlessHost host(nevoria::makeNevoria, folder.path(), assets.manifest, false);
+  rt::HeadlessHost host(nevoria::makeNevoria, folder.path(), assets.manifest, nullptr);
   host.audio = assets.audio;
-  std::ostringstream out;
-  std::ostringstream err;
+  rt::NoOut out;
+  rt::NoOut err;
   rt::ScriptRunner runner(host, out, err);
   const double started = threadSeconds();
   Verdict v;

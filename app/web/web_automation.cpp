@@ -11,15 +11,14 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <iterator>
-#include <sstream>
-#include <streambuf>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/compose.hpp"
 #include "runtime/backend/headless/script_run.hpp"
+#include "runtime/text_file.hpp"
+#include "runtime/text_out.hpp"
 
 namespace {
 
@@ -79,24 +78,23 @@ void fillFromStorage(const fs::path& dir) {
   for (const StoredFile& s : kStored) {
     char* text = nv_automation_read(s.key);
     if (text == nullptr) continue;
-    std::ofstream(dir / s.file, std::ios::binary) << text;
+    rt::writeTextFile(dir / s.file, text);
     std::free(text);
   }
 }
 
 void copyToStorage(const fs::path& dir) {
   for (const StoredFile& s : kStored) {
-    std::ifstream in(dir / s.file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    nv_automation_write(s.key, text.c_str(), in ? 1 : 0);
+    const std::optional<std::string> text = rt::readTextFile(dir / s.file);
+    nv_automation_write(s.key, text.value_or("").c_str(), text ? 1 : 0);
   }
 }
 
-// Collects what one stream writes into the shared transcript, a line at a
-// time, each line tagged with its stream ('o' out, 'e' err; upper case for
-// a last line the run left without its newline), so the caller can replay
-// both streams in the order they were written.
-class TaggedLines : public std::streambuf {
+// Collects what one output of the run writes into the shared transcript, a
+// line at a time, each line tagged with its output ('o' out, 'e' err; upper
+// case for a last line the run left without its newline), so the caller can
+// replay both outputs in the order they were written.
+class TaggedLines : public rt::TextOut {
  public:
   TaggedLines(char tag, std::string& transcript) : tag_(tag), transcript_(transcript) {}
   TaggedLines(const TaggedLines&) = delete;
@@ -106,51 +104,19 @@ class TaggedLines : public std::streambuf {
       transcript_.append(1, static_cast<char>(tag_ - 'a' + 'A')).append(line_).append(1, '\n');
   }
 
- protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    put(traits_type::to_char_type(c));
-    return c;
-  }
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    for (std::streamsize i = 0; i < n; ++i) put(s[i]);
-    return n;
+  void write(std::string_view text) override {
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+      transcript_.append(1, tag_).append(line_).append(text.substr(0, end)).append(1, '\n');
+      line_.clear();
+      text.remove_prefix(end + 1);
+    }
+    line_.append(text);
   }
 
  private:
-  void put(char c) {
-    if (c != '\n') {
-      line_ += c;
-      return;
-    }
-    transcript_.append(1, tag_).append(line_).append(1, '\n');
-    line_.clear();
-  }
   char tag_;
   std::string& transcript_;
   std::string line_;
-};
-
-// Points std::cout and std::cerr at tagged transcripts while it lives.
-class CapturedStreams {
- public:
-  explicit CapturedStreams(std::string& transcript)
-      : out_('o', transcript),
-        err_('e', transcript),
-        oldOut_(std::cout.rdbuf(&out_)),
-        oldErr_(std::cerr.rdbuf(&err_)) {}
-  CapturedStreams(const CapturedStreams&) = delete;
-  CapturedStreams& operator=(const CapturedStreams&) = delete;
-  ~CapturedStreams() {
-    std::cout.rdbuf(oldOut_);
-    std::cerr.rdbuf(oldErr_);
-  }
-
- private:
-  TaggedLines out_;
-  TaggedLines err_;
-  std::streambuf* oldOut_;
-  std::streambuf* oldErr_;
 };
 
 }  // namespace
@@ -166,9 +132,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE int nevoria_run_script() {
   std::string transcript;
   int status = 0;
   {
-    CapturedStreams captured(transcript);
-    std::istringstream in(script != nullptr ? script : "");
-    status = rt::runAutomation(nevoria::makeNevoria, kDataDir, kAssetDir, in, std::cout, std::cerr);
+    // Closed err first: a last line the run left open there comes before the output's.
+    TaggedLines out('o', transcript);
+    TaggedLines err('e', transcript);
+    status = rt::runAutomation(nevoria::makeNevoria, kDataDir, kAssetDir,
+                               rt::linesOf(script != nullptr ? script : ""), out, err);
   }
   std::free(script);
   copyToStorage(kDataDir);

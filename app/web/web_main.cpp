@@ -9,7 +9,6 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
-#include <iostream>
 #include <memory>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "runtime/backend/web/web_host.hpp"
 #include "runtime/backend/web/web_keys.hpp"
 #include "runtime/backend/web/web_program.hpp"
+#include "runtime/text_out.hpp"
 
 namespace {
 
@@ -51,10 +51,10 @@ bool startGame() {
   rt::WebHost& host = *madeHost;
   std::string error;
   if (!madeProgram->start(askedScene(host), error)) {
-    std::cerr << "nevoria: " << error << '\n';
+    rt::standardError() << "nevoria: " << error << '\n';
     host.log->line(error + ": the title opens instead");
     if (!madeProgram->start("", error)) {
-      std::cerr << "nevoria: " << error << '\n';
+      rt::standardError() << "nevoria: " << error << '\n';
       return false;
     }
   }

@@ -104,9 +104,9 @@ PilotedRun flyRun(std::uint64_t seed, long long longest, const ReplayAssets& ass
   const ScratchFolder folder("pilot", scratch);
   PilotedRun out;
   {
-    rt::HeadlessHost host(nevoria::makeNevoria, folder.path(), assets.manifest, false);
+    rt::HeadlessHost host(nevoria::makeNevoria, folder.path(), assets.manifest, nullptr);
     host.audio = assets.audio;
-    std::ostringstream sink;
+    rt::NoOut sink;
     rt::ScriptRunner runner(host, sink, sink);
     std::ostringstream text;
     auto say = [&](const std::string& line) {

@@ -1,9 +1,8 @@
 #include "core/cloud/run_tape.hpp"
 
-#include <sstream>
-
 #include "runtime/frame_line.hpp"
 #include "runtime/number_text.hpp"
+#include "runtime/text_split.hpp"
 
 namespace nevoria::cloud {
 
@@ -11,13 +10,6 @@ namespace {
 
 constexpr const char* kHeader =
     "# An Xtreme sleigh run of Nevoria: replay it with nevoria --replay THIS_FILE\n";
-
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::vector<std::string> w;
-  std::istringstream in(line);
-  for (std::string s; in >> s;) w.push_back(s);
-  return w;
-}
 
 bool wholeNumber(const std::string& s, std::uint64_t largest, std::uint64_t& out) {
   if (s.empty() || s.size() > 16 || s.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -117,12 +109,11 @@ struct RunReader {
 std::optional<RunReplay> RunReplay::parse(const std::string& text, std::string& error) {
   RunReplay r;
   RunReader reader{r};
-  std::istringstream in(text);
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string_view line : rt::piecesEndedBy(text)) {
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const std::vector<std::string> w = wordsOf(line);
+    // A line's CR is a blank like any other.
+    const std::vector<std::string> w = rt::wordsOf(line);
     if (w.empty() || w[0][0] == '#') continue;
     std::string why = reader.line(w);
     if (why.empty() && static_cast<std::int64_t>(r.frames.size()) > RunTape::kMaxFrames)

@@ -32,7 +32,7 @@ class StressBall : public Instance {
 
 struct StressWorld::Parts {
   explicit Parts(const StressOptions& o)
-      : random(o.seed), log({}, false), engine(services(), manifest(this)) {}
+      : random(o.seed), log({}, nullptr), engine(services(), manifest(this)) {}
   Services services() {
     Services s;
     s.random = &random;

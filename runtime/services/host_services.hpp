@@ -31,9 +31,9 @@ struct HostServices {
 
  protected:
   /// Makes the data folder `dir` (a folder that cannot be made is logged:
-  /// the game plays on unsaved), its log (echoed to stderr when
-  /// `echoLog`), the save store and the pending notifications.
-  void openDataFolder(const std::filesystem::path& dir, bool echoLog);
+  /// the game plays on unsaved), its log (each line echoed to `logEcho`
+  /// unless null), the save store and the pending notifications.
+  void openDataFolder(const std::filesystem::path& dir, TextOut* logEcho);
 };
 
 }  // namespace rt

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
+#include "runtime/text_file.hpp"
+
 namespace rt {
 
-Log::Log(std::filesystem::path file, bool echo, std::size_t cap, std::size_t tail)
+Log::Log(std::filesystem::path file, TextOut* echo, std::size_t cap, std::size_t tail)
     : file_(std::move(file)), echo_(echo), cap_(cap), tail_(tail) {
   if (!file_.empty() && file_.has_parent_path()) {
     std::error_code ignored;
@@ -28,9 +27,9 @@ void Log::line(const std::string& text) {
     tailBytes_ -= lines_.front().size() + 1;
     lines_.pop_front();
   }
-  // Through std::cerr, so a caller that runs the game inside another program
-  // (the browser build's automation) can take the lines by the stream.
-  if (echo_) std::cerr << text << '\n';
+  // A caller that runs the game inside another program (the browser
+  // build's automation) takes the lines into its own error output.
+  if (echo_ != nullptr) *echo_ << text << '\n';
   if (file_.empty()) return;
   std::FILE* f = std::fopen(file_.c_str(), "ab");
   if (f == nullptr) return;
@@ -49,17 +48,13 @@ void Log::once(const std::string& text) {
 
 // Keeps the newer half of the file, starting at a line boundary.
 void Log::trimFile() {
-  std::string content;
-  {
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
-    content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  const std::optional<std::string> read = readTextFile(file_);
+  if (!read) return;
+  const std::string& content = *read;
   const std::size_t half = content.size() / 2;
   const std::size_t newline = content.find('\n', half == 0 ? 0 : half - 1);
   const std::size_t keepFrom = newline == std::string::npos ? content.size() : newline + 1;
-  std::ofstream out(file_, std::ios::binary | std::ios::trunc);
-  out.write(content.data() + keepFrom, static_cast<std::streamsize>(content.size() - keepFrom));
+  writeTextFile(file_, std::string_view(content).substr(keepFrom));
 }
 
 }  // namespace rt

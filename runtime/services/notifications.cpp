@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "runtime/services/escape.hpp"
 #include "runtime/services/ini.hpp"
+#include "runtime/text_file.hpp"
+#include "runtime/text_split.hpp"
 
 namespace rt {
 
@@ -80,10 +80,11 @@ bool readNotification(const std::vector<std::string>& fields, PendingNotificatio
 
 Contents readContents(const std::filesystem::path& file) {
   Contents contents;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return contents;
+  const std::optional<std::string> text = readTextFile(file);
+  if (!text) return contents;
   int nextId = 1;
-  for (std::string line; std::getline(in, line);) {
+  for (const std::string_view piece : piecesEndedBy(*text)) {
+    std::string line(piece);
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line.front() == '#') continue;
     const std::vector<std::string> fields = splitTabs(line);

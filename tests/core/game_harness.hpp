@@ -42,7 +42,7 @@ class Game {
 
   /// Runs script lines; returns what they printed. A script error fails the test.
   std::string run(const std::string& script) {
-    out_.str("");
+    const std::size_t printed = out_.str().size();
     std::istringstream in(script);
     int number = 0;
     for (std::string text; std::getline(in, text);) {
@@ -53,7 +53,7 @@ class Game {
         break;
       }
     }
-    return out_.str();
+    return out_.str().substr(printed);
   }
   /// What the script printed, line by line.
   std::vector<std::string> lines(const std::string& script) {
@@ -108,8 +108,8 @@ class Game {
   std::filesystem::path folder_;
   rt::Manifest manifest_;
   rt::HeadlessHost host_;
-  std::ostringstream out_;
-  std::ostringstream err_;
+  rt::StringOut out_;
+  rt::StringOut err_;
   rt::ScriptRunner runner_;
   int rewrites_ = 0;
 };

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -384,7 +383,7 @@ TEST(SaveFile, TheScriptsIniCommandDoesNotWriteOverAFileItCannotRead) {
   const std::string saved = g.file();
   failReads(g, kEveryRead);
   std::string error;
-  rt::ScriptRunner runner(g.host(), std::cout, std::cerr);
+  rt::ScriptRunner runner(g.host(), rt::standardOutput(), rt::standardError());
   EXPECT_FALSE(runner.line("ini store balance 1", error));
   EXPECT_NE(error.find("cannot read config.ini"), std::string::npos) << error;
   EXPECT_EQ(g.file(), saved);

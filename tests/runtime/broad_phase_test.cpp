@@ -58,7 +58,7 @@ std::vector<std::string> play(bool broadPhase, std::uint64_t seed) {
     manifest.add(i);
   }
   Random random(seed);
-  Log log({}, false);
+  Log log({}, nullptr);
   Services s;
   s.random = &random;
   s.log = &log;

@@ -13,7 +13,7 @@ namespace rt::test {
 
 class EngineFixture : public ::testing::Test {
  protected:
-  EngineFixture() : log({}, false), engine(services(), manifest) {
+  EngineFixture() : log({}, nullptr), engine(services(), manifest) {
     addImage("box32", 32, 32, 16, 16);
     addImage("box10", 10, 10, 0, 0);
     addImage("anim4", 10, 10, 0, 0, 4, 0.5);

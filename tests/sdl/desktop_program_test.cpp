@@ -217,7 +217,7 @@ TEST_F(DesktopProgramTest, APlayOfTheGameReplaysHeadlessToTheSameSceneAndInstanc
   clickLogical(450, 432);  // the story button
   frames(30);
   program_.reset();  // the recording ends with the program
-  std::ostringstream played;
+  StringOut played;
   dumpScene(host_->engine(), played);
   dumpInstances(host_->engine(), played);
   EXPECT_EQ(played.str().rfind("scene rTallerSanta 1\n", 0), 0U) << played.str();
@@ -225,10 +225,9 @@ TEST_F(DesktopProgramTest, APlayOfTheGameReplaysHeadlessToTheSameSceneAndInstanc
   test_util::TempDir replayDir;
   HeadlessHost replay(nevoria::makeNevoria, replayDir.path(), manifest_);
   loadSoundLengths(replay.audio, kAssets / "sounds" / "index");
-  std::ostringstream out, err;
+  StringOut out, err;
   ScriptRunner runner(replay, out, err);
-  std::istringstream in(script.str() + "dump scene\ndump instances\n");
-  ASSERT_EQ(runner.run(in), ScriptRunner::kOk) << err.str();
+  ASSERT_EQ(runner.run(script.str() + "dump scene\ndump instances\n"), ScriptRunner::kOk) << err.str();
   EXPECT_EQ(out.str(), played.str()) << script.str();
 }
 

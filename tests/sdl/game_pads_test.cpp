@@ -41,7 +41,7 @@ class GamePadsTest : public ::testing::Test {
     joystick_ = SDL_JoystickOpen(device_);
     ASSERT_NE(joystick_, nullptr) << SDL_GetError();
   }
-  Log log{{}, false};
+  Log log{{}, nullptr};
   int device_ = -1;
   SDL_Joystick* joystick_ = nullptr;
 };

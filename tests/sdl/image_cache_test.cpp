@@ -97,7 +97,7 @@ class ImageCacheTest : public ::testing::Test {
 
   test_util::TempDir dir_;
   std::filesystem::path images_ = dir_.path() / "images";
-  Log log_{{}, false};
+  Log log_{{}, nullptr};
   FontTable fonts_;
   LabelTable labels_;
   Manifest manifest_;

@@ -58,7 +58,7 @@ class LevelLabels : public ::testing::Test {
     }
   }
 
-  rt::Log log_{{}, false};
+  rt::Log log_{{}, nullptr};
   rt::FontTable fonts_;
   rt::Manifest manifest_;
   std::unique_ptr<rt::FontBook> book_;

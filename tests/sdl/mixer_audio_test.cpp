@@ -74,7 +74,7 @@ class MixerAudioTest : public ::testing::TestWithParam<Driver> {
 
   std::string saved_;
   test_util::TempDir dir_;
-  Log log_{{}, false};
+  Log log_{{}, nullptr};
   std::unique_ptr<MixerAudio> audio_;
 };
 

@@ -142,7 +142,7 @@ class RecordedPlay : public ::testing::Test {
     frame(host, recorder, up);
   }
   static std::string dumps(HeadlessHost& host) {
-    std::ostringstream out, err;
+    StringOut out, err;
     ScriptRunner runner(host, out, err);
     for (const char* what : {"dump scene", "dump instances", "dump state", "dump save", "dump notifications",
                              "dump sounds", "dump ads"}) {
@@ -198,10 +198,9 @@ TEST_F(RecordedPlay, ReplaysHeadlessToTheSameState) {
                                                                   << played;
 
   HeadlessHost replay(nevoria::makeNevoria, replayed_.path(), manifest_);
-  std::ostringstream out, err;
+  StringOut out, err;
   ScriptRunner runner(replay, out, err);
-  std::istringstream in(script.str());
-  ASSERT_EQ(runner.run(in), ScriptRunner::kOk) << err.str() << "\n" << script.str();
+  ASSERT_EQ(runner.run(script.str()), ScriptRunner::kOk) << err.str() << "\n" << script.str();
   EXPECT_EQ(dumps(replay), played);
 }
 

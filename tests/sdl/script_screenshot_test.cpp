@@ -124,10 +124,10 @@ TEST(ScriptScreenshotHook, WithoutOneTheCommandIsAScriptError) {
   test_util::TempDir dir;
   Manifest manifest;
   HeadlessHost host(nevoria::makeNevoria, dir.path(), manifest);
-  std::ostringstream out, err;
+  StringOut out, err;
   ScriptRunner runner(host, out, err);
-  std::istringstream script("start\nscreenshot " + (dir.path() / "a.png").string() + "\n");
-  EXPECT_EQ(runner.run(script), ScriptRunner::kScriptError);
+  EXPECT_EQ(runner.run("start\nscreenshot " + (dir.path() / "a.png").string() + "\n"),
+            ScriptRunner::kScriptError);
   EXPECT_EQ(err.str(), "script line 2: screenshot: this program was built without the desktop renderer\n");
 
   std::filesystem::path asked;
@@ -135,8 +135,9 @@ TEST(ScriptScreenshotHook, WithoutOneTheCommandIsAScriptError) {
     asked = file;
     return true;
   });
-  std::istringstream spaced("screenshot " + (dir.path() / "two words.png").string() + "  # the title\n");
-  EXPECT_EQ(runner.run(spaced), ScriptRunner::kOk) << err.str();
+  EXPECT_EQ(runner.run("screenshot " + (dir.path() / "two words.png").string() + "  # the title\n"),
+            ScriptRunner::kOk)
+      << err.str();
   EXPECT_EQ(asked, dir.path() / "two words.png") << "the rest of the line is the name, up to a comment";
 }
 

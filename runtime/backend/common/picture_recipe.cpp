@@ -1,21 +1,20 @@
 #include "runtime/backend/common/picture_recipe.hpp"
 
-#include <sstream>
 #include <vector>
 
 #include "runtime/manifest.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/log.hpp"
+#include "runtime/text_split.hpp"
 
 namespace rt {
 
 namespace {
 
-// Parses "X,Y,W,H".
+// Parses "X,Y,W,H" (a comma may end it).
 bool parseBox(const std::string& text, Box& out) {
   std::vector<double> v;
-  std::istringstream in(text);
-  for (std::string part; std::getline(in, part, ',');) {
+  for (const std::string_view part : piecesEndedBy(text, ',')) {
     auto n = parseNumber(part);
     if (!n) return false;
     v.push_back(*n);

@@ -1,16 +1,15 @@
 #include "runtime/backend/headless/host.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "runtime/number_text.hpp"
+#include "runtime/text_file.hpp"
+#include "runtime/text_split.hpp"
 
 namespace rt {
 
 HeadlessHost::HeadlessHost(GameFactory factory, std::filesystem::path dataDir, const Manifest& manifest,
-                           bool echoLog)
+                           TextOut* logEcho)
     : factory_(std::move(factory)), dataDir_(std::move(dataDir)), manifest_(manifest) {
-  openDataFolder(dataDir_, echoLog);
+  openDataFolder(dataDir_, logEcho);
   manifest_.setLog(log.get());
   setSeed(0);
   makeProgram();
@@ -49,14 +48,12 @@ void HeadlessHost::restartProgram() {
 }
 
 void loadSoundLengths(FakeAudio& audio, const std::filesystem::path& index) {
-  std::ifstream in(index);
-  std::string line;
-  while (std::getline(in, line)) {
+  const std::string text = readTextFile(index).value_or("");
+  for (const std::string_view line : piecesEndedBy(text)) {
     if (line.empty() || line[0] == '#') continue;
-    std::istringstream words(line);
-    std::string name, file, seconds;
-    if (!(words >> name >> file >> seconds)) continue;
-    if (auto s = parseNumber(seconds)) audio.setLength(name, *s);
+    const std::vector<std::string> words = wordsOf(line);  // name, file, seconds
+    if (words.size() < 3) continue;
+    if (auto s = parseNumber(words[2])) audio.setLength(words[0], *s);
   }
 }
 

@@ -21,9 +21,10 @@ using GameFactory = std::function<std::unique_ptr<App>(Engine&)>;
 class HeadlessHost : public HostServices {
  public:
   /// A host over `dataDir` (created if missing) with the manifest given; its
-  /// log echoes to stderr unless `echoLog` is false (a fuzzer's runs).
+  /// log echoes to `logEcho` (stderr unless given; none when null: a
+  /// fuzzer's runs).
   HeadlessHost(GameFactory factory, std::filesystem::path dataDir, const Manifest& manifest,
-               bool echoLog = true);
+               TextOut* logEcho = &standardError());
   ~HeadlessHost();
   HeadlessHost(const HeadlessHost&) = delete;
   HeadlessHost& operator=(const HeadlessHost&) = delete;

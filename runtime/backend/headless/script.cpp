@@ -1,10 +1,9 @@
 #include "runtime/backend/headless/script.hpp"
 
-#include <fstream>
-#include <sstream>
-
 #include "runtime/number_text.hpp"
 #include "runtime/script_words.hpp"
+#include "runtime/text_file.hpp"
+#include "runtime/text_split.hpp"
 
 namespace rt {
 
@@ -15,12 +14,31 @@ bool plainFileName(const std::string& name) {
   return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// The word that starts at or after `at`, blanks before it passed over;
+// empty at the end of the text.
+std::string_view wordFrom(std::string_view text, std::size_t at) {
+  at = std::min(text.find_first_not_of(kBlanks, at), text.size());
+  return text.substr(at, text.find_first_of(kBlanks, at) - at);
+}
+
+// Where `word`, a piece of `text`, ends in it.
+std::size_t endOf(std::string_view text, std::string_view word) {
+  return static_cast<std::size_t>(word.data() - text.data()) + word.size();
+}
+
 }  // namespace
 
-int ScriptRunner::run(std::istream& in) {
-  std::string text;
+ScriptLines linesOf(std::string_view text) {
+  return [pieces = piecesEndedBy(text), next = std::size_t{0}](std::string& line) mutable {
+    if (next == pieces.size()) return false;
+    line.assign(pieces[next++]);
+    return true;
+  };
+}
+
+int ScriptRunner::run(const ScriptLines& script) {
   int number = 0;
-  while (std::getline(in, text)) {
+  for (std::string text; script(text);) {
     ++number;
     std::string error;
     if (!line(text, error)) {
@@ -36,9 +54,7 @@ bool ScriptRunner::line(const std::string& raw, std::string& error) {
   std::string text = raw;
   if (!text.empty() && text.back() == '\r') text.pop_back();
   // `echo` keeps its text whole, '#' included.
-  std::istringstream first(text);
-  std::string cmd;
-  first >> cmd;
+  const std::string_view cmd = wordFrom(text, 0);
   if (cmd == "echo") {
     auto pos = text.find("echo") + 4;
     if (pos < text.size() && text[pos] == ' ') ++pos;
@@ -48,9 +64,7 @@ bool ScriptRunner::line(const std::string& raw, std::string& error) {
   // `data-line` keeps its text whole too, tabs and '#' included.
   if (cmd == "data-line") return dataLine(text, error);
   if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
-  std::istringstream words(text);
-  Words w;
-  for (std::string s; words >> s;) w.push_back(s);
+  const Words w = wordsOf(text);
   if (w.empty()) return true;
   std::string rest;
   if (auto p = text.find(w[0]); p != std::string::npos) {
@@ -62,18 +76,17 @@ bool ScriptRunner::line(const std::string& raw, std::string& error) {
 }
 
 bool ScriptRunner::dataLine(const std::string& text, std::string& error) {
-  std::istringstream words(text);
-  std::string cmd, file;
-  words >> cmd >> file;
+  const std::string_view fileWord = wordFrom(text, endOf(text, wordFrom(text, 0)));
+  const std::string file(fileWord);
   if (!plainFileName(file))
     return error = "data-line: expected FILE TEXT (a file name of the data folder)", false;
   if (host_.engine().started()) return error = "data-line: only before start", false;
-  std::string rest;
-  std::getline(words, rest);
+  // The rest of the line as it is, but for one space after the file name.
+  const std::size_t fileEnd = endOf(text, fileWord);
+  std::string rest = text.substr(fileEnd, text.find('\n', fileEnd) - fileEnd);
   if (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-  std::ofstream out(host_.dataDir() / file, std::ios::app | std::ios::binary);
-  out << rest << '\n';
-  if (!out.flush()) return error = "data-line: cannot write " + file, false;
+  if (!appendTextFile(host_.dataDir() / file, rest + '\n'))
+    return error = "data-line: cannot write " + file, false;
   dataWritten_ = true;
   return true;
 }

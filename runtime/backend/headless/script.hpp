@@ -6,23 +6,30 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
-#include <istream>
 #include <limits>
 #include <map>
 #include <memory>
-#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/frame_line.hpp"
 #include "runtime/input.hpp"
+#include "runtime/text_out.hpp"
 
 namespace rt {
 
+/// Hands over a script's next line (without its '\n'); false when there is
+/// none. A program reading its input as it comes runs each line before the
+/// next arrives.
+using ScriptLines = std::function<bool(std::string& line)>;
+/// The lines of a whole script held in `text` (which must outlive them).
+ScriptLines linesOf(std::string_view text);
+
 /// What `dump scene` and `dump instances [CLASS]` print, for any engine.
-void dumpScene(const Engine& engine, std::ostream& out);
-void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* only = nullptr);
+void dumpScene(const Engine& engine, TextOut& out);
+void dumpInstances(const Engine& engine, TextOut& out, const ClassInfo* only = nullptr);
 
 /// Saves a picture of the host's last frame (its draw lists and the banner
 /// strip where one shows) at the display's size as a PNG; false, with
@@ -44,7 +51,7 @@ struct DumpSources {
 };
 /// Prints what a `dump` line asks (`words[0]` is "dump"), exactly as a
 /// script's `dump` does; false, with `error` set, when the line does not read.
-bool printDump(const DumpSources& from, const std::vector<std::string>& words, std::ostream& out,
+bool printDump(const DumpSources& from, const std::vector<std::string>& words, TextOut& out,
                std::string& error);
 
 class ScriptRunner {
@@ -52,13 +59,13 @@ class ScriptRunner {
   static constexpr int kOk = 0;
   static constexpr int kScriptError = 2;
 
-  ScriptRunner(HeadlessHost& host, std::ostream& out, std::ostream& err)
-      : host_(host), out_(out), err_(err) {}
+  ScriptRunner(HeadlessHost& host, TextOut& out, TextOut& err) : host_(host), out_(out), err_(err) {}
   /// What `screenshot FILE` draws with; without one the command is an error
   /// (a program built without the desktop renderer).
   void setScreenshotHook(ScreenshotHook hook) { screenshot_ = std::move(hook); }
-  /// Runs a whole script; returns the exit status.
-  int run(std::istream& in);
+  /// Runs a script to its end, a line at a time; returns the exit status.
+  int run(const ScriptLines& script);
+  int run(std::string_view script) { return run(linesOf(script)); }
   /// Runs one line; false (with `error` set) on a script error.
   bool line(const std::string& raw, std::string& error);
   /// Runs `n` frames, each taking the next queued event of each touch and key.
@@ -125,8 +132,8 @@ class ScriptRunner {
   bool dataLine(const std::string& text, std::string& error);
 
   HeadlessHost& host_;
-  std::ostream& out_;
-  std::ostream& err_;
+  TextOut& out_;
+  TextOut& err_;
   /// The service `http answer` stands in for: an answer by path.
   std::shared_ptr<std::map<std::string, HttpAnswer>> httpAnswers_;
   std::map<int, std::deque<TouchEvent>> touchQueue_;

@@ -20,25 +20,25 @@ namespace {
 // each field after `sep`.
 class LineSink : public FieldSink {
  public:
-  explicit LineSink(std::ostream& out, const char* sep) : out_(out), sep_(sep) {}
+  explicit LineSink(TextOut& out, const char* sep) : out_(out), sep_(sep) {}
   void number(std::string_view name, double v) override { put(name, formatNumber(v)); }
   void text(std::string_view name, std::string_view v) override { put(name, std::string(v)); }
 
  private:
   void put(std::string_view name, const std::string& v) { out_ << sep_ << name << '=' << v; }
-  std::ostream& out_;
+  TextOut& out_;
   const char* sep_;
 };
 
 // One field per line.
 class PerLineSink : public FieldSink {
  public:
-  explicit PerLineSink(std::ostream& out) : out_(out) {}
+  explicit PerLineSink(TextOut& out) : out_(out) {}
   void number(std::string_view name, double v) override { out_ << name << '=' << formatNumber(v) << '\n'; }
   void text(std::string_view name, std::string_view v) override { out_ << name << '=' << v << '\n'; }
 
  private:
-  std::ostream& out_;
+  TextOut& out_;
 };
 
 std::string frameText(double f) {
@@ -47,11 +47,11 @@ std::string frameText(double f) {
 
 }  // namespace
 
-void dumpScene(const Engine& engine, std::ostream& out) {
+void dumpScene(const Engine& engine, TextOut& out) {
   out << "scene " << engine.scene().name << ' ' << engine.sceneNumber() << '\n';
 }
 
-void dumpInstances(const Engine& engine, std::ostream& out, const ClassInfo* only) {
+void dumpInstances(const Engine& engine, TextOut& out, const ClassInfo* only) {
   for (Instance* i : engine.everyInstance()) {
     if (only != nullptr && !i->info().isA(*only)) continue;
     out << i->info().name << " x=" << formatNumber(i->x()) << " y=" << formatNumber(i->y())
@@ -78,7 +78,7 @@ namespace {
 struct DumpCall {
   const DumpSources& from;
   const std::vector<std::string>& w;
-  std::ostream& out;
+  TextOut& out;
   std::string& error;
   [[nodiscard]] bool fail(std::string message) const {
     error = std::move(message);
@@ -226,7 +226,7 @@ bool dumpDrawn(const DumpCall& call) {
 
 }  // namespace
 
-bool printDump(const DumpSources& from, const std::vector<std::string>& words, std::ostream& out,
+bool printDump(const DumpSources& from, const std::vector<std::string>& words, TextOut& out,
                std::string& error) {
   struct What {
     bool (*print)(const DumpCall&);

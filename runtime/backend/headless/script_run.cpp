@@ -5,10 +5,10 @@
 namespace rt {
 
 int runAutomation(const GameFactory& factory, const std::filesystem::path& dataDir,
-                  const std::filesystem::path& assetDir, std::istream& script, std::ostream& out,
-                  std::ostream& err, const ScreenshotHook& screenshot) {
+                  const std::filesystem::path& assetDir, const ScriptLines& script, TextOut& out,
+                  TextOut& err, const ScreenshotHook& screenshot) {
   Manifest manifest;
-  HeadlessHost host(factory, dataDir, manifest);
+  HeadlessHost host(factory, dataDir, manifest, &err);
   manifest.loadFile((assetDir / "manifest").string(), host.log.get());
   loadSoundLengths(host.audio, assetDir / "sounds" / "index");
   ScriptRunner runner(host, out, err);

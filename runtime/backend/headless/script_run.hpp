@@ -5,8 +5,6 @@
 // automation entry both run scripts through here, so they cannot drift.
 
 #include <filesystem>
-#include <istream>
-#include <ostream>
 
 #include "runtime/backend/headless/host.hpp"
 #include "runtime/backend/headless/script.hpp"
@@ -15,9 +13,10 @@ namespace rt {
 
 /// Runs `script` on a program made by `factory` over `dataDir`, with the
 /// manifest and sound index of `assetDir`; returns the script's exit status.
-/// `screenshot` takes the script's pictures (none: `screenshot` is refused).
+/// The log's lines go to `err` with the script's errors; `screenshot` takes
+/// the script's pictures (none: `screenshot` is refused).
 int runAutomation(const GameFactory& factory, const std::filesystem::path& dataDir,
-                  const std::filesystem::path& assetDir, std::istream& script, std::ostream& out,
-                  std::ostream& err, const ScreenshotHook& screenshot = {});
+                  const std::filesystem::path& assetDir, const ScriptLines& script, TextOut& out,
+                  TextOut& err, const ScreenshotHook& screenshot = {});
 
 }  // namespace rt

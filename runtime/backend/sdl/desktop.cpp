@@ -115,7 +115,7 @@ int runWindowedStress(const StressOptions& options, const std::filesystem::path&
     std::cerr << "nevoria: " << error << '\n';
     return kNoDisplay;
   }
-  Log log({}, false);
+  Log log({}, nullptr);
   Graphics graphics(window->renderer(), assetDir, &log);
   StressOptions drawn = options;
   drawn.draw = true;

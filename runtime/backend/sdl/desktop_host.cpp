@@ -18,7 +18,7 @@ DesktopHost::DesktopHost(const GameFactory& factory, std::filesystem::path dataD
 
 DesktopHost::DesktopHost(std::filesystem::path dataDir, const std::filesystem::path& soundDir)
     : dataDir_(std::move(dataDir)) {
-  openDataFolder(dataDir_, true);
+  openDataFolder(dataDir_, &standardError());
   audio = std::make_unique<MixerAudio>(soundDir, log.get());
   loadSoundLengths(audio->timeline(), soundDir / "index");
   device.language = desktopLanguage();

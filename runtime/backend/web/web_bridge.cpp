@@ -3,7 +3,8 @@
 #include <emscripten.h>
 
 #include <cstdlib>
-#include <sstream>
+
+#include "runtime/text_split.hpp"
 
 // clang-format off
 EM_JS(void, nv_present, (const float* commands, int count), {
@@ -141,9 +142,9 @@ void removeStored(const std::string& key) {
 }
 std::vector<std::string> storedKeys(const std::string& prefix) {
   std::vector<std::string> keys;
-  std::istringstream in(takeJsString(nv_stored_keys(prefix.c_str())));
-  for (std::string k; std::getline(in, k);) {
-    if (!k.empty()) keys.push_back(k);
+  const std::string listed = takeJsString(nv_stored_keys(prefix.c_str()));
+  for (const std::string_view k : splitAt(listed, '\n')) {
+    if (!k.empty()) keys.emplace_back(k);
   }
   return keys;
 }

@@ -5,8 +5,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "runtime/backend/web/web_bridge.hpp"
 #include "runtime/backend/web/web_http.hpp"
 #include "runtime/text_file.hpp"
+#include "runtime/text_split.hpp"
 
 namespace rt {
 
@@ -65,7 +64,7 @@ std::string pageLanguage() {
 WebHost::WebHost(const GameFactory& factory, std::filesystem::path dataDir, const Manifest& manifest,
                  const std::filesystem::path& soundIndex)
     : dataDir_(std::move(dataDir)) {
-  openDataFolder(dataDir_, true);
+  openDataFolder(dataDir_, &standardError());
   manifest.setLog(log.get());
   loadSoundLengths(audio.timeline(), soundIndex);
   pageStorage_ = web::storageReadable();
@@ -106,7 +105,7 @@ void WebHost::keepStoreInPage() {
     const std::optional<std::string> text = web::readStored(key, &failed);
     if (!text || name.find('/') != std::string::npos) continue;
     const std::filesystem::path file = dataDir_ / name;
-    std::ofstream(file, std::ios::binary) << *text;
+    writeTextFile(file, *text);
     stampTime(file, name.substr(std::string(kCopyPrefix).size()));
   }
   store->setReader([](const std::filesystem::path& path) {
@@ -165,11 +164,9 @@ void WebHost::keepNotifications() {
 }
 
 std::string WebHost::dump(const std::string& what) {
-  std::vector<std::string> words{"dump"};
-  std::istringstream in(what);
-  for (std::string w; in >> w;) words.push_back(w);
+  std::vector<std::string> words = wordsOf("dump " + what);
   const DumpSources from{*engine_, *app_, *store, *notifications, ads, audio, *log, scores};
-  std::ostringstream out;
+  StringOut out;
   std::string error;
   if (!printDump(from, words, out, error)) return "error: " + error + "\n";
   return out.str();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 #include "runtime/backend/common/draw_geometry.hpp"
@@ -15,6 +14,8 @@
 #include "runtime/manifest.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/log.hpp"
+#include "runtime/text_out.hpp"
+#include "runtime/text_split.hpp"
 
 namespace rt {
 
@@ -39,7 +40,7 @@ class PageMeasure : public TextMeasure {
 // The words of a picture for the page: a line "family<TAB>px<TAB>#rrggbb",
 // then a line "x<TAB>y<TAB>words" per line of words.
 std::string wordsText(const std::string& family, const PlacedLabel& placed, Colour colour) {
-  std::ostringstream out;
+  StringOut out;
   out << family << '\t' << placed.size << '\t' << formatColour(colour) << '\n';
   for (const PlacedLine& line : placed.lines) {
     out << formatNumber(std::round(line.x)) << '\t' << formatNumber(std::round(line.y)) << '\t' << line.text
@@ -52,9 +53,8 @@ std::string wordsText(const std::string& family, const PlacedLabel& placed, Colo
 
 WebImages::WebImages(const std::string& artList, const LabelTable& labels, WebTexts& texts, Log* log)
     : labels_(labels), texts_(texts), log_(log) {
-  std::istringstream in(artList);
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty()) art_.insert(line);
+  for (const std::string_view line : splitAt(artList, '\n')) {
+    if (!line.empty()) art_.emplace(line);
   }
   if (art_.empty() && log_ != nullptr) log_->line("no art listed: every image is drawn as a placeholder");
 }
@@ -119,7 +119,7 @@ std::string WebImages::words(const ImageInfo& image, int /*width*/, int /*height
 // A placeholder: a first line "box<TAB>#rrggbb<TAB>alpha<TAB>edge", then its
 // name as words (unless the image carries words of its own).
 std::string WebImages::placeholderWords(const ImageInfo& image, int width, int height, double scale) const {
-  std::ostringstream out;
+  StringOut out;
   out << "box\t" << formatColour(placeholder::tint(image.name)) << '\t'
       << static_cast<int>(placeholder::kAlpha) << '\t'
       << std::max(1L, std::lround(placeholder::kEdge * scale)) << '\t' << formatColour(placeholder::kInk)

@@ -302,7 +302,7 @@ constexpr rlim_t kSmallLimit = 4096;
 class IniOnDisk : public ::testing::Test {
  protected:
   test_util::TempDir dir_;
-  Log log_{{}, false};
+  Log log_{{}, nullptr};
   std::filesystem::path config_ = dir_.path() / "config.ini";
   const std::string old_ = "[progress]\nlevel=4\n\n[unknown]\nkept=\"yes\"\n";
 };
@@ -755,7 +755,7 @@ TEST_F(IniLinked, ALinkThatCannotBeWrittenThroughIsLeftAloneWithOneLogLine) {
     std::filesystem::remove(dir_.path() / "b");
     std::filesystem::remove(config_);
     c.make();
-    Log log{{}, false};
+    Log log{{}, nullptr};
     IniStore store(dir_.path(), &log);
     for (int i = 0; i < 3; ++i) {
       IniFile file(store, "config.ini");

@@ -33,10 +33,10 @@ class LogFile : public ::testing::Test {
 
 TEST_F(LogFile, AppendsEachLineAcrossRuns) {
   {
-    Log log(file_, false);
+    Log log(file_, nullptr);
     log.line("first run");
   }
-  Log log(file_, false);
+  Log log(file_, nullptr);
   log.line("second run");
   log.line("with = and \t tab");
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"second run", "with = and \t tab"}));
@@ -47,7 +47,7 @@ TEST_F(LogFile, AppendsEachLineAcrossRuns) {
 // whole, ending with the last one written, and never more than the cap.
 TEST_F(LogFile, DropsTheOlderHalfInWholeLinesPastTheCap) {
   constexpr std::size_t kCap = 200;
-  Log log(file_, false, kCap);
+  Log log(file_, nullptr, kCap);
   std::vector<std::string> written;
   bool trimmed = false;
   for (int i = 0; i < 60; ++i) {
@@ -69,7 +69,7 @@ TEST_F(LogFile, DropsTheOlderHalfInWholeLinesPastTheCap) {
 // with its end), while the file keeps every line up to its own cap.
 TEST_F(LogFile, MemoryKeepsOnlyABoundedTailOfTheNewestLines) {
   constexpr std::size_t kTail = 64;
-  Log log(file_, false, Log::kCapBytes, kTail);
+  Log log(file_, nullptr, Log::kCapBytes, kTail);
   std::vector<std::string> written;
   for (int i = 0; i < 100; ++i) {
     written.push_back(i % 10 == 0 ? std::string() : "event " + std::to_string(i));
@@ -95,7 +95,7 @@ TEST_F(LogFile, MemoryKeepsOnlyABoundedTailOfTheNewestLines) {
 }
 
 TEST_F(LogFile, OnceLogsATextOnlyTheFirstTime) {
-  Log log(file_, false);
+  Log log(file_, nullptr);
   log.once("sound missing: bell.ogg");
   log.once("sound missing: sleigh.ogg");
   log.once("sound missing: bell.ogg");
@@ -107,18 +107,25 @@ TEST_F(LogFile, OnceLogsATextOnlyTheFirstTime) {
 
 TEST_F(LogFile, AFileThatCannotBeWrittenIsPassedOver) {
   std::filesystem::create_directories(file_);  // a folder where the file should be
-  Log log(file_, false);
+  Log log(file_, nullptr);
   log.line("still logged in memory");
   EXPECT_EQ(log.lines().size(), 1U);
 }
 
-TEST(Log, EchoesToStandardErrorOnlyWhenAsked) {
+// Each line goes to standard error, or to the output the log is given (the
+// browser build's automation takes them into its transcript), or nowhere.
+TEST(Log, EchoesEachLineWhereItIsTold) {
   ::testing::internal::CaptureStderr();
-  Log quiet({}, false);
+  Log quiet({}, nullptr);
   quiet.line("hidden");
-  Log loud({}, true);
+  Log loud;
   loud.line("shown");
+  StringOut transcript;
+  Log taken({}, &transcript);
+  taken.line("taken");
+  taken.line("");
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "shown\n");
+  EXPECT_EQ(transcript.str(), "taken\n\n");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace rt {
 namespace {
 
 TEST(LabelTable, ReadsNameFontColourAndWordsWithLineBreaks) {
-  Log log({}, false);
+  Log log({}, nullptr);
   LabelTable table;
   table.loadText(
       "# a comment\n"
@@ -40,7 +40,7 @@ TEST(LabelTable, LinesThatDoNotReadAreLoggedAndSkipped) {
        {"sprA\tfWinter\tred\tWords", "sprA\tfWinter\t#12345\tWords", "sprA\tfWinter\t#ffffff",
         "sprA fWinter #ffffff Words", "\tfWinter\t#ffffff\tWords"}) {
     SCOPED_TRACE(line);
-    Log log({}, false);
+    Log log({}, nullptr);
     LabelTable table;
     table.loadText(line, &log);
     EXPECT_EQ(table.find("sprA"), nullptr);
@@ -50,7 +50,7 @@ TEST(LabelTable, LinesThatDoNotReadAreLoggedAndSkipped) {
 }
 
 TEST(LabelTable, AMissingFileIsLoggedAndLeavesNoWords) {
-  Log log({}, false);
+  Log log({}, nullptr);
   LabelTable table;
   table.loadFile("/nonexistent/labels", &log);
   EXPECT_EQ(table.find("sprBtnGo"), nullptr);
@@ -62,7 +62,7 @@ class FontTableTest : public ::testing::Test {
   void SetUp() override { std::ofstream(font_) << "not really a font"; }
   test_util::TempDir dir_;
   std::filesystem::path font_ = dir_.path() / "face.otf";
-  Log log_{{}, false};
+  Log log_{{}, nullptr};
 };
 
 TEST_F(FontTableTest, AFontThatIsThereIsUsedAtItsSize) {
