@@ -17,7 +17,9 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 export EMCC_SKIP_SANITY_CHECK=1
 
 # WEB_BENCH=ON makes the benchmark's build (make web-bench): its hooks in, any scene opens.
-emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz}" \
+# WEB_OPT: the optimisation, a CMake list; the game's code optimised whole at
+# the link (-flto: 3 KB less as brotli, with Debian's prebuilt libraries as they are).
+emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz;-flto}" \
   -DNEVORIA_WEB_BENCH="${WEB_BENCH:-OFF}" > "$obj.configure.log" 2>&1 ||
   { cat "$obj.configure.log"; exit 1; }
 rm -f "$obj.configure.log"
