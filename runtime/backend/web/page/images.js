@@ -60,15 +60,27 @@ export function makeImages(display, texts, fonts, canvas) {
     return svgs.get(url);
   }
 
+  // The SVG drawn at w × h, its pixels made now (a canvas draws an SVG only
+  // when its pixels are taken).
+  async function rendered(url, w, h) {
+    const art = newCanvas(w, h);
+    art.getContext('2d').drawImage(await svg(url), 0, 0, w, h);
+    return art.transferToImageBitmap ? art.transferToImageBitmap() : art;
+  }
+
   // The picture drawn here from its SVG (or as a placeholder box).
   async function build(url, w, h, words) {
     // The art made ahead at this size is taken as it is (once).
     const key = url + ' ' + w + 'x' + h;
-    let picture = url && made.has(key) ? await made.get(key) : null;
+    const ahead = url && made.has(key) ? await made.get(key) : null;
     made.delete(key);
-    if (!picture) {
-      picture = newCanvas(w, h);
-      if (url) picture.getContext('2d').drawImage(await svg(url), 0, 0, w, h);
+    if (ahead && !words) return ahead;
+    const picture = newCanvas(w, h);
+    if (ahead) {
+      picture.getContext('2d').drawImage(ahead, 0, 0);
+      ahead.close?.();
+    } else if (url) {
+      picture.getContext('2d').drawImage(await svg(url), 0, 0, w, h);
     }
     await composeWords(picture.getContext('2d'), w, h, words, fonts.drawable);
     if (picture.transferToImageBitmap) return picture.transferToImageBitmap();
@@ -108,11 +120,7 @@ export function makeImages(display, texts, fonts, canvas) {
         }
         const key = url + ' ' + pw + 'x' + ph;
         if (made.has(key)) continue;
-        made.set(key, svg(url).then((img) => {
-          const art = newCanvas(pw, ph);
-          art.getContext('2d').drawImage(img, 0, 0, pw, ph);
-          return art;
-        }).catch(() => null));
+        made.set(key, rendered(url, pw, ph).catch(() => null));
       }
     },
     // Pictures (and texts) still being made.
