@@ -2,6 +2,7 @@
 // GameObject: the base of every Nevoria object. It reaches the game through
 // the engine it lives in (no globals), so two games can run side by side.
 
+#include <array>
 #include <string>
 
 #include "runtime/engine.hpp"
@@ -12,6 +13,17 @@ namespace nevoria {
 class Nevoria;
 class SaveFile;
 struct GameState;
+
+/// Names one of the small interfaces through which objects hand things to
+/// each other (the level frame's, frontend/level_frame/level_hooks.hpp):
+/// the address of the interface's own tag, hookId<Interface>().
+using HookId = const void*;
+template <class Interface>
+inline constexpr char kHookTag = 0;
+template <class Interface>
+constexpr HookId hookId() {
+  return &kHookTag<Interface>;
+}
 
 class GameObject : public rt::Instance {
   NV_CLASS(GameObject, rt::Instance)
@@ -57,6 +69,24 @@ class GameObject : public rt::Instance {
   /// removal step runs); nothing when no such class is registered, so code
   /// can name a class another subsystem has not built yet (objBanner).
   void removeEvery(const std::string& className) const;
+
+  /// Runs when another object looks for an interface among the scene's
+  /// instances (findHook): this object's part that implements the interface
+  /// `id` names, or null. A class that implements one answers, in one line,
+  /// with the interfaces it offers: `return offer<XtremeRunFlag>(id, this);`.
+  [[nodiscard]] virtual void* hook(HookId /*id*/) { return nullptr; }
 };
+
+/// The answer of hook(): the part of `self` that implements the interface
+/// `id` names, if it is one of `Interfaces`, or null.
+template <class... Interfaces, class Self>
+void* offer(HookId id, Self* self) {
+  const std::array<HookId, sizeof...(Interfaces)> ids{hookId<Interfaces>()...};
+  const std::array<void*, sizeof...(Interfaces)> parts{static_cast<Interfaces*>(self)...};
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    if (ids[i] == id) return parts[i];
+  }
+  return nullptr;
+}
 
 }  // namespace nevoria

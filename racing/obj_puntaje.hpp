@@ -14,6 +14,7 @@ namespace nevoria {
 class objPuntaje : public GameObject, public ViewCornerPanel {
   NV_CLASS(objPuntaje, GameObject)
  public:
+  void* hook(HookId id) override { return offer<ViewCornerPanel>(id, this); }
   static constexpr const char* kIcon = "spMarcadorRegalos";
   static constexpr double kIconX = 710, kIconY = 25;
   static constexpr double kLabelX = 740, kLabelY = 20;

@@ -32,6 +32,7 @@ class objTrineoDuendeCarreras;
 class objSantaCarreras : public GameObject, public TurboRider {
   NV_CLASS(objSantaCarreras, GameObject)
  public:
+  void* hook(HookId id) override { return offer<TurboRider>(id, this); }
   static constexpr double kSpeed = 4;
   static constexpr double kSteerAlong = 1.5;
   static constexpr double kSteerAcross = 2;

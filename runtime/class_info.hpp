@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace rt {
 
@@ -66,6 +67,13 @@ class ClassRegistry {
   [[nodiscard]] std::unique_ptr<Instance> make(const std::string& name) const {
     auto it = entries_.find(name);
     return it == entries_.end() ? nullptr : it->second.factory();
+  }
+  /// Every class's game name, in name order.
+  [[nodiscard]] std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    out.reserve(entries_.size());
+    for (const auto& [name, entry] : entries_) out.push_back(name);
+    return out;
   }
 
  private:

@@ -17,7 +17,9 @@ export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 export EMCC_SKIP_SANITY_CHECK=1
 
 # WEB_BENCH=ON makes the benchmark's build (make web-bench): its hooks in, any scene opens.
-emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz}" \
+# WEB_OPT: the optimisation, a CMake list; the game's code optimised whole at
+# the link (-flto: 3 KB less as brotli, with Debian's prebuilt libraries as they are).
+emcmake cmake -S runtime/backend/web -B "$obj" -DCMAKE_BUILD_TYPE=Release -DNEVORIA_WEB_OPT="${WEB_OPT:--Oz;-flto}" \
   -DNEVORIA_WEB_BENCH="${WEB_BENCH:-OFF}" > "$obj.configure.log" 2>&1 ||
   { cat "$obj.configure.log"; exit 1; }
 rm -f "$obj.configure.log"
@@ -146,38 +148,24 @@ else
   echo "web: no native program at $native: the title's art is not preloaded" >&2
 fi
 
-# The title's pictures for the first frame: copies at draft_scale times
-# their own size (a tenth of the pixels of a phone's screen at ratio 3, a
-# fifth of the bytes), in one file the page asks for in its head; the page
-# makes the sharp copies right after the first frame and puts them in place.
-draft_scale=0.8 draft_quality=60
-drafts="$obj/draft/$draft_scale-q$draft_quality"
-mkdir -p "$drafts"
-python3 -c 'import json, sys; print("\n".join(e[0] for e in json.load(open(sys.argv[1]))))' "$obj/first-art.json" |
-  while read -r url; do
-    svg="assets/$url" draft="$drafts/$(basename "$url" .svg).webp"
-    if [ ! -f "$draft" ] || [ "$svg" -nt "$draft" ]; then
-      rsvg-convert -z "$draft_scale" "$svg" -o "$draft.png" && cwebp -quiet -q "$draft_quality" -alpha_q 80 -m 6 "$draft.png" -o "$draft" ||
-        echo "web: $svg has no draft copy" >&2
-      rm -f "$draft.png"
-    fi
-  done
-python3 - "$obj/first-art.json" "$drafts" "$stage/images/first.pack" > "$obj/first-art-packed.json" <<'PY'
-# The drafts one after another; each entry of the list gains its copy's
-# name, offset and length in the pack.
+# The title's pictures for the first frame: their SVGs one after another in
+# one file the page asks for in its head (a third of the bytes of small WebP
+# drafts once compressed, and sharp at any size). The page draws them at
+# their size while the program is still on its way; each entry of the list
+# gains its SVG's offset and length in the pack.
+python3 - "$obj/first-art.json" "$stage" "$stage/images/first.pack" > "$obj/first-art-packed.json" <<'PY'
 import json, os, sys
-entries, drafts, pack = json.load(open(sys.argv[1])), sys.argv[2], sys.argv[3]
+entries, stage, pack = json.load(open(sys.argv[1])), sys.argv[2], sys.argv[3]
 out, offset = [], 0
 with open(pack, 'wb') as f:
     for url, width, height, scale in entries:
-        copy = url[:-4] + '.webp'
-        draft = os.path.join(drafts, os.path.basename(copy))
-        if not os.path.exists(draft):
+        svg = os.path.join(stage, url)
+        if not os.path.exists(svg):
             out.append([url, width, height, scale])
             continue
-        data = open(draft, 'rb').read()
+        data = open(svg, 'rb').read()
         f.write(data)
-        out.append([url, width, height, scale, copy, offset, len(data)])
+        out.append([url, width, height, scale, offset, len(data)])
         offset += len(data)
 print(json.dumps(out))
 PY
@@ -209,10 +197,10 @@ for line in open('assets/fonts', encoding='utf-8'):
 for base in sorted(fonts):
     head.append('<link rel="preload" href="fonts/%s" as="font" type="font/%s" crossorigin>' % (base, base.rsplit('.', 1)[-1]))
 entries = json.load(open(art))
-if any(len(e) > 4 for e in entries):
+if any(len(e) > 5 for e in entries):
     # Asked for by the page's first script (a preload link of it is now and
     # then cancelled when the service worker answers it).
-    head.append('<script>self.nevoriaDrafts = fetch("images/first.pack").catch(() => null);</script>')
+    head.append('<script>self.nevoriaFirstArt = fetch("images/first.pack").catch(() => null);</script>')
 if bundled:
     head.append('<link rel="modulepreload" href="draw-worker.js">')
 else:
@@ -280,7 +268,7 @@ sed -e "s/@VERSION@/$version/" -e "s#\[/\* @SHELL@ \*/\]#$shell#" "$page/sw.js" 
 
 # Compressed twins of everything that compresses.
 (cd "$stage" && find . -type f \( -name '*.js' -o -name '*.wasm' -o -name '*.svg' -o -name '*.html' -o -name '*.css' \
-  -o -name '*.webmanifest' -o -name '*.ttf' -o -name '*.otf' -o -path './assets/*' \) -print0 |
+  -o -name '*.webmanifest' -o -name '*.ttf' -o -name '*.otf' -o -name '*.pack' -o -path './assets/*' \) -print0 |
   xargs -0 -P "$jobs" -n 16 sh -c 'for f; do brotli -q 11 -k -f "$f"; gzip -9 -k -n -f "$f"; done' sh)
 
 rm -rf "$out.old"

@@ -19,6 +19,7 @@ namespace nevoria {
 class objCreadorObstaculosTrinExtr : public GameObject, public XtremeRunPace {
   NV_CLASS(objCreadorObstaculosTrinExtr, GameObject)
  public:
+  void* hook(HookId id) override { return offer<XtremeRunPace>(id, this); }
   static constexpr double kStartDifficulty = 15;
   /// The difficulty whose spawn intervals last; beyond it they stay.
   static constexpr double kHardestSpawns = 39;

@@ -15,6 +15,7 @@ namespace nevoria {
 class objIniciaTrineoExtremo : public GameObject, public XtremeRunFlag {
   NV_CLASS(objIniciaTrineoExtremo, GameObject)
  public:
+  void* hook(HookId id) override { return offer<XtremeRunFlag>(id, this); }
   static constexpr double kSleighX = -180, kSleighY = 95, kSleighScale = 0.5;
   static constexpr double kTitleSeconds = 3;
   static constexpr double kTitleX = 300, kTitleY = 110;

@@ -28,6 +28,7 @@ class objRegalosCarrera;
 class objTrineoSantaExtremo : public GameObject, public TurboRider {
   NV_CLASS(objTrineoSantaExtremo, GameObject)
  public:
+  void* hook(HookId id) override { return offer<TurboRider>(id, this); }
   static constexpr double kFlyInSpeed = 15;
   static constexpr double kFlyInSeconds = 2.5;
   // Soft bounds: beyond them the sleigh is pushed back each frame.

@@ -15,16 +15,19 @@
 //    the view's top-left corner (their posx and posy), from which they place
 //    their end-of-level objects.
 //
-// For example:
+// An implementer derives from the interface and names it in its answer to
+// GameObject::hook (an object that offers two names both there):
 //   class objIniciaTrineoExtremo : public GameObject, public XtremeRunFlag {
 //     NV_CLASS(objIniciaTrineoExtremo, GameObject)
 //    public:
+//     void* hook(HookId id) override { return offer<XtremeRunFlag>(id, this); }
 //     bool jugando() const override { return jugando_ == 1; }
 //     ...
 //   };
 
 #include <vector>
 
+#include "core/game_object.hpp"
 #include "runtime/engine.hpp"
 
 namespace nevoria {
@@ -47,23 +50,23 @@ class ViewCornerPanel {
   virtual void setViewCorner(double posx, double posy) = 0;
 };
 
-/// The first active instance of the scene that implements `Hook`, or null.
+/// The first active instance of the scene that offers `Hook`, or null.
 template <class Hook>
 Hook* findHook(const rt::Engine& engine) {
-  for (rt::Instance* i : engine.all<rt::Instance>()) {
-    if (i->persistent()) continue;
-    if (auto* hook = dynamic_cast<Hook*>(i)) return hook;
+  for (GameObject* o : engine.all<GameObject>()) {
+    if (o->persistent()) continue;
+    if (void* part = o->hook(hookId<Hook>())) return static_cast<Hook*>(part);
   }
   return nullptr;
 }
 
-/// Every active instance of the scene that implements `Hook`.
+/// Every active instance of the scene that offers `Hook`.
 template <class Hook>
 std::vector<Hook*> findHooks(const rt::Engine& engine) {
   std::vector<Hook*> out;
-  for (rt::Instance* i : engine.all<rt::Instance>()) {
-    if (i->persistent()) continue;
-    if (auto* hook = dynamic_cast<Hook*>(i)) out.push_back(hook);
+  for (GameObject* o : engine.all<GameObject>()) {
+    if (o->persistent()) continue;
+    if (void* part = o->hook(hookId<Hook>())) out.push_back(static_cast<Hook*>(part));
   }
   return out;
 }

@@ -18,6 +18,7 @@ namespace nevoria {
 class objPuntajeTiempo : public GameObject, public ViewCornerPanel {
   NV_CLASS(objPuntajeTiempo, GameObject)
  public:
+  void* hook(HookId id) override { return offer<ViewCornerPanel>(id, this); }
   static constexpr double kSeconds = 120;
   static constexpr double kStart = kSeconds * rt::kFramesPerSecond;
 

@@ -372,25 +372,24 @@ describe('offline', () => {
 });
 
 describe('pictures', () => {
-  test('the title\'s first frame is drawn from its drafts, and its sharp copies follow', async () => {
+  test('the title\'s first frame is drawn from its SVGs, come in one pack before it', async () => {
     const page = await freshPage();
     await phone.open(page, live.served.url);
-    const copies = await page.evaluate(() => JSON.parse(document.getElementById('nevoria-first-art').textContent)
-      .filter((e) => e.length > 4).map((e) => e[4]));
-    assert.ok(copies.includes('images/bInicio.webp'), 'the title\'s background has a draft');
-    // Once the rest of the art is fetched, the background's copy has come
-    // twice after the first frame: made sharp at once, then fetched with
-    // the rest.
+    const packed = await page.evaluate(() => JSON.parse(document.getElementById('nevoria-first-art').textContent)
+      .filter((e) => e.length > 5).map((e) => e[0]));
+    assert.ok(packed.includes('images/bInicio.svg'), 'the title\'s background is in the pack');
+    // The background's raster copy comes only with the rest of the art,
+    // after the first frame; the pack came once, before it.
     await page.waitForFunction(() => nevoria.prefetched, { timeout: 30000 });
-    const { mark, pack, sharp } = await page.evaluate(async () => {
+    const { mark, pack, svg, copy } = await page.evaluate(async () => {
       const all = await nevoria.resources();
       const at = (n) => all.filter((r) => r.name.endsWith('/' + n)).map((r) => r.responseEnd);
       return { mark: performance.getEntriesByName('nevoria:first-frame')[0].startTime, pack: at('images/first.pack'),
-        sharp: at('images/bInicio.webp') };
+        svg: at('images/bInicio.svg'), copy: at('images/bInicio.webp') };
     });
-    assert.ok(pack.length === 1 && pack[0] <= mark, 'the drafts came before the first frame');
-    assert.equal(sharp.length, 2, 'the sharp copy was made and then fetched with the rest');
-    assert.ok(sharp.every((t) => t >= mark), 'the sharp copy comes after the first frame');
+    assert.ok(pack.length === 1 && pack[0] <= mark, 'the pack came before the first frame');
+    assert.deepEqual(svg, [], 'the background\'s SVG came in the pack, not on its own');
+    assert.ok(copy.length === 1 && copy[0] >= mark, 'its raster copy came with the rest, after the first frame');
     assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 });
     assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
     assert.deepEqual(page.problems, []);
@@ -399,11 +398,11 @@ describe('pictures', () => {
 
   // A phone draws the raster copies; a screen bigger than they allow (pixel
   // ratio 5 here) draws the SVGs. Either one missing, the other stands in;
-  // so do the sharp copies for the first frame's drafts.
+  // the title's SVGs come one by one when their pack is missing.
   const cases = [
     ['the phone draws from the SVG where a raster copy is missing', 3, 'bInicio.webp'],
     ['a big screen draws from the raster copy where an SVG is missing', 5, 'bInicio.svg'],
-    ['the title draws from the sharp copies where its drafts are missing', 3, 'first.pack'],
+    ['the title draws from its SVG files where their pack is missing', 3, 'first.pack'],
   ];
   for (const [name, ratio, missing] of cases) {
     test(name, async () => {

@@ -20,12 +20,14 @@ using Lines = std::vector<std::string>;
 class objIniciaTrineoExtremo : public GameObject, public XtremeRunFlag {
   NV_CLASS(objIniciaTrineoExtremo, GameObject)
  public:
+  void* hook(HookId id) override { return offer<XtremeRunFlag>(id, this); }
   [[nodiscard]] bool jugando() const override { return running; }
   bool running = true;
 };
 class objCreadorObstaculosTrinExtr : public GameObject, public XtremeRunPace {
   NV_CLASS(objCreadorObstaculosTrinExtr, GameObject)
  public:
+  void* hook(HookId id) override { return offer<XtremeRunPace>(id, this); }
   [[nodiscard]] double dificultad() const override { return difficulty; }
   double difficulty = 15;
 };

@@ -22,6 +22,7 @@ using Lines = std::vector<std::string>;
 class objPuntaje : public GameObject, public ViewCornerPanel {
   NV_CLASS(objPuntaje, GameObject)
  public:
+  void* hook(HookId id) override { return offer<ViewCornerPanel>(id, this); }
   void setViewCorner(double x, double y) override {
     posx = x;
     posy = y;

@@ -111,17 +111,27 @@ function firstDifference(a, b) {
   return 'the same lines';
 }
 
+// The browser or its driver out of reach (a connection refused or cut on a
+// loaded machine), not a page that failed: such a run is made once more.
+const kHarnessFailure = /^web-headless: (fetch failed|WebKitWebDriver did not start|.*ECONN(RESET|REFUSED))/;
+
 async function check(o, name, browser) {
   const script = path.join(kHere, `${name}.txt`);
   const nativeDir = freshDataDir(name);
-  const webDir = freshDataDir(name);
+  let webDir = freshDataDir(name);
   try {
     const started = Date.now();
-    const [n, w] = await Promise.all([
-      run(o.native, ['--headless', '--data-dir', nativeDir, '--script', script]),
-      run(path.join(kRepo, 'tools', 'web-headless'), ['--headless', '--data-dir', webDir, '--script', script,
-        '--browser', browser, '--build', o.build]),
-    ]);
+    const web = () => run(path.join(kRepo, 'tools', 'web-headless'), ['--headless', '--data-dir', webDir, '--script',
+      script, '--browser', browser, '--build', o.build]);
+    const both = await Promise.all([run(o.native, ['--headless', '--data-dir', nativeDir, '--script', script]), web()]);
+    const n = both[0];
+    let w = both[1];
+    if (w.status !== 0 && kHarnessFailure.test(w.err)) {
+      console.log(`parity: ${name} in ${browser}: ${w.err.trim()}; run again`);
+      fs.rmSync(webDir, { recursive: true, force: true });
+      webDir = freshDataDir(name);
+      w = await web();
+    }
     const problems = [];
     if (n.status !== w.status) problems.push(`exit status: headless ${n.status}, web ${w.status}`);
     if (n.out !== w.out) problems.push(`standard output, ${firstDifference(n.out, w.out)}`);

@@ -47,7 +47,6 @@ function start() {
     performance.mark('nevoria:first-frame');
     progress();
     loadingDone();
-    images.sharpen();
     if (!automation) setTimeout(() => sound.prepare(), 0);
     // Only now the offline copy and the rest of the art: nothing competes
     // with the first frame for the network.

@@ -95,18 +95,14 @@ function workerDisplay(canvas, fonts, onPage) {
   fonts.onFace((family, url) => post({ type: 'font', family, url: new URL(url, location.href).href }));
   return Object.assign(display, {
     size: (width, height) => post({ type: 'size', width, height }),
-    pack: (entries, blob) => {
-      post({ type: 'pack', entries });
-      blob.then((b) => post({ type: 'packData', blob: b }));
-    },
-    ahead: (url, w, h, draft) => post({ type: 'ahead', url, w, h, draft }),
+    ahead: (url, w, h) => post({ type: 'ahead', url, w, h }),
     // Resolves to nothing when the worker keeps the picture, or to the
     // picture made on the page (words where the worker has no fonts).
-    make: async (id, url, w, h, words, draft) => {
-      if (words && !await workerFonts) return onPage().make(url, w, h, words, draft);
+    make: async (id, url, w, h, words) => {
+      if (words && !await workerFonts) return onPage().make(url, w, h, words);
       return new Promise((resolve, reject) => {
         asked.set(id, [() => resolve(null), reject]);
-        post({ type: 'make', id, url, w, h, words, draft });
+        post({ type: 'make', id, url, w, h, words });
       });
     },
     // A picture made on the page, or null when it is dropped.
@@ -135,9 +131,8 @@ function pageDisplay(canvas, onPage) {
       if (canvas.width !== w) canvas.width = w;
       if (canvas.height !== h) canvas.height = h;
     },
-    pack: () => onPage(),
-    ahead: (url, w, h, draft) => onPage().ahead(url, w, h, draft),
-    make: (id, url, w, h, words, draft) => onPage().make(url, w, h, words, draft),
+    ahead: (url, w, h) => onPage().ahead(url, w, h),
+    make: (id, url, w, h, words) => onPage().make(url, w, h, words),
     picture: () => {},
     dropText: () => {},
     present: draw,
@@ -149,29 +144,10 @@ function pageDisplay(canvas, onPage) {
 export function makeDisplay(canvas, fonts) {
   // Pictures made on the page: without a worker, or words where the worker
   // has no fonts.
-  // The first frame's drafts reach the page's maker too: [entries, blob].
-  let pageMaker = null, drafts = null;
+  let pageMaker = null;
   const onPage = () => {
-    if (!pageMaker) {
-      pageMaker = makeRasterMaker(location.href, fonts.drawable, newCanvas);
-      if (drafts) {
-        pageMaker.pack(drafts[0]);
-        drafts[1].then((b) => pageMaker.packData(b));
-      }
-    }
+    pageMaker ||= makeRasterMaker(location.href, fonts.drawable, newCanvas);
     return pageMaker;
   };
-  const display = (canHandOver(canvas) && workerDisplay(canvas, fonts, onPage)) || pageDisplay(canvas, onPage);
-  const pack = display.pack;
-  // The drafts' places in the pack and a promise of its bytes (a Blob, or
-  // null when it does not come).
-  display.pack = (entries, blob) => {
-    drafts = [entries, blob];
-    if (pageMaker) {
-      pageMaker.pack(entries);
-      blob.then((b) => pageMaker.packData(b));
-    }
-    pack(entries, blob);
-  };
-  return display;
+  return (canHandOver(canvas) && workerDisplay(canvas, fonts, onPage)) || pageDisplay(canvas, onPage);
 }

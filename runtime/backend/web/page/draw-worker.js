@@ -46,19 +46,13 @@ const handlers = {
   font(m) {
     if (hasFonts) loadFont(m.family, m.url);
   },
-  pack(m) {
-    maker.pack(m.entries);
-  },
-  packData(m) {
-    maker.packData(m.blob);
-  },
   ahead(m) {
-    maker.ahead(m.url, m.w, m.h, m.draft);
+    maker.ahead(m.url, m.w, m.h);
   },
   make(m) {
     const id = m.id;
     wanted.add(id);
-    maker.make(m.url, m.w, m.h, m.words, m.draft).then((bitmap) => {
+    maker.make(m.url, m.w, m.h, m.words).then((bitmap) => {
       if (wanted.has(id)) {
         forget(pictures, id);
         pictures.set(id, bitmap);

@@ -25,33 +25,62 @@ export function makeImages(display, texts, fonts, canvas) {
   const asked = new Set(); // pictures asked for and not dropped
   const svgs = new Map(); // url -> decoded image promise
   const made = new Map(); // "url wxh" -> the art drawn at that size, made ahead
-  const drafts = new Set(); // copies with a draft for the first frame
-  const drafted = new Map(); // picture -> what it was made from its draft with
-  let sharp = false; // the first frame is up: no more drafts
+  // The title's SVGs in images/first.pack (url -> [offset, length]), and a
+  // promise of the pack's bytes (a Blob, or null when it does not come).
+  const packed = new Map();
+  let pack = Promise.resolve(null);
   let waiting = 0;
 
+  function loaded(src, url) {
+    return new Promise((resolve, reject) => {
+      const img = new Image();
+      img.decoding = 'async';
+      img.onload = () => resolve(img);
+      img.onerror = () => reject(new Error(url + ' does not load'));
+      img.src = src;
+    });
+  }
+
+  // The SVG decoded, from the title's pack where it is in it (its own file
+  // when the pack did not come).
   function svg(url) {
     if (!svgs.has(url)) {
-      svgs.set(url, new Promise((resolve, reject) => {
-        const img = new Image();
-        img.decoding = 'async';
-        img.onload = () => resolve(img);
-        img.onerror = () => reject(new Error(url + ' does not load'));
-        img.src = url;
-      }));
+      svgs.set(url, (async () => {
+        const blob = packed.has(url) ? await pack : null;
+        if (!blob) return loaded(url, url);
+        const [offset, bytes] = packed.get(url);
+        const src = URL.createObjectURL(blob.slice(offset, offset + bytes, 'image/svg+xml'));
+        try {
+          return await loaded(src, url);
+        } finally {
+          URL.revokeObjectURL(src);
+        }
+      })());
     }
     return svgs.get(url);
+  }
+
+  // The SVG drawn at w × h, its pixels made now (a canvas draws an SVG only
+  // when its pixels are taken).
+  async function rendered(url, w, h) {
+    const art = newCanvas(w, h);
+    art.getContext('2d').drawImage(await svg(url), 0, 0, w, h);
+    return art.transferToImageBitmap ? art.transferToImageBitmap() : art;
   }
 
   // The picture drawn here from its SVG (or as a placeholder box).
   async function build(url, w, h, words) {
     // The art made ahead at this size is taken as it is (once).
     const key = url + ' ' + w + 'x' + h;
-    let picture = url && made.has(key) ? await made.get(key) : null;
+    const ahead = url && made.has(key) ? await made.get(key) : null;
     made.delete(key);
-    if (!picture) {
-      picture = newCanvas(w, h);
-      if (url) picture.getContext('2d').drawImage(await svg(url), 0, 0, w, h);
+    if (ahead && !words) return ahead;
+    const picture = newCanvas(w, h);
+    if (ahead) {
+      picture.getContext('2d').drawImage(ahead, 0, 0);
+      ahead.close?.();
+    } else if (url) {
+      picture.getContext('2d').drawImage(await svg(url), 0, 0, w, h);
     }
     await composeWords(picture.getContext('2d'), w, h, words, fonts.drawable);
     if (picture.transferToImageBitmap) return picture.transferToImageBitmap();
@@ -61,43 +90,37 @@ export function makeImages(display, texts, fonts, canvas) {
   const images = {
     copyOf,
     failed: [],
-    // The title's art, listed by the build with the scale it is drawn at:
-    // decoded and drawn at its size while the program compiles.
-    // Pictures with a draft (entries naming their copy, offset and length in
-    // images/first.pack) are made from it; the sharp copies follow the first
-    // frame.
+    // The title's art, listed by the build with the scale it is drawn at,
+    // made at its size while the program is on its way: the pictures whose
+    // SVGs are in images/first.pack (entries naming their offset and length
+    // there) drawn here from them, sharp at once; any other from its raster
+    // copy where it has one.
     prepare(list) {
       if (!list) return;
       const [w, h] = devicePixels(canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio);
       const view = fit(w, h).scale;
       const entries = JSON.parse(list.textContent);
-      const packed = entries.filter((e) => e.length > 4).map(([, , , , copy, offset, bytes]) => [copy, offset, bytes]);
-      if (packed.length > 0) {
-        for (const [copy] of packed) drafts.add(copy);
+      for (const [url, , , , offset, bytes] of entries.filter((e) => e.length > 5)) packed.set(url, [offset, bytes]);
+      if (packed.size > 0) {
         // The head's first script asked for the pack as the page began.
-        const pack = self.nevoriaDrafts || fetch('images/first.pack');
-        display.pack(packed, pack.then((r) => {
+        pack = (self.nevoriaFirstArt || fetch('images/first.pack')).then((r) => {
           if (!r?.ok) throw new Error('images/first.pack: ' + (r ? r.status + ' ' + r.statusText : 'no answer'));
           return r.blob();
         }).catch((e) => {
-          console.warn('nevoria: the first frame\'s drafts did not come (' + e.message + '); the sharp copies stand in');
+          console.warn('nevoria: the title\'s pack did not come (' + e.message + '); its SVGs come one by one');
           return null;
-        }));
+        });
       }
       for (const [url, width, height, scale] of entries) {
         const [pw, ph] = bucketSize(width, height, view * scale);
         const raster = rasterOf(url, view * scale);
-        if (raster) {
-          display.ahead(raster, pw, ph, drafts.has(raster));
+        if (raster && !packed.has(url)) {
+          display.ahead(raster, pw, ph);
           continue;
         }
         const key = url + ' ' + pw + 'x' + ph;
         if (made.has(key)) continue;
-        made.set(key, svg(url).then((img) => {
-          const art = newCanvas(pw, ph);
-          art.getContext('2d').drawImage(img, 0, 0, pw, ph);
-          return art;
-        }).catch(() => null));
+        made.set(key, rendered(url, pw, ph).catch(() => null));
       }
     },
     // Pictures (and texts) still being made.
@@ -109,11 +132,11 @@ export function makeImages(display, texts, fonts, canvas) {
       asked.add(id);
       const raster = rasterOf(url, scale);
       const fromSvg = () => build(url, w, h, words);
-      const fromCopy = (copy, draft = false) => display.make(id, copy, w, h, words, draft);
+      const fromCopy = (copy) => display.make(id, copy, w, h, words);
       let picture;
-      if (raster && !sharp && drafts.has(raster)) {
-        drafted.set(id, [url, w, h, scale, words]);
-        picture = fromCopy(raster, true).catch(fromSvg);
+      if (made.has(url + ' ' + w + 'x' + h)) {
+        // Made ahead from the title's pack; its raster copy if that failed.
+        picture = fromSvg().catch((e) => (raster ? fromCopy(raster) : Promise.reject(e)));
       } else if (raster) {
         picture = fromCopy(raster).catch(fromSvg);
       } else if (copyOf(url)) {
@@ -141,18 +164,8 @@ export function makeImages(display, texts, fonts, canvas) {
       bitmaps.get(id)?.close?.();
       bitmaps.set(id, bitmap);
     },
-    // After the first frame: each picture still drawn from its draft is made
-    // again from its sharp copy, which takes its place once made.
-    sharpen() {
-      sharp = true;
-      for (const [id, [url, w, h, scale, words]] of drafted) {
-        if (asked.has(id)) images.make(id, url, w, h, scale, words);
-      }
-      drafted.clear();
-    },
     drop(id) {
       asked.delete(id);
-      drafted.delete(id);
       bitmaps.get(id)?.close?.();
       bitmaps.delete(id);
       if (display.worker) display.picture(id, null);

@@ -22,19 +22,7 @@ async function decode(blob, w, h) {
 // can be drawn, `newCanvas(w, h)` gives a canvas to draw on.
 export function makeRasterMaker(base, ready, newCanvas) {
   const ahead = new Map(); // "url wxh" -> a picture made before it was asked for
-  // The first frame's drafts: copy name -> [offset, length] in the pack,
-  // whose bytes come once the page has them (null: they never will).
-  const drafts = new Map();
-  let packed = null, havePack = null;
-  const draftOf = (url) => (drafts.has(url) ? url + ' draft' : url);
   async function fetched(url) {
-    if (url.endsWith(' draft')) {
-      const copy = url.slice(0, -6);
-      const pack = await packed;
-      const [offset, bytes] = drafts.get(copy);
-      if (pack) return pack.slice(offset, offset + bytes, 'image/webp');
-      url = copy; // no pack: the sharp copy itself
-    }
     const r = await fetch(new URL(url, base));
     if (!r.ok) throw new Error(url + ': ' + r.status + ' ' + r.statusText);
     return r.blob();
@@ -52,18 +40,7 @@ export function makeRasterMaker(base, ready, newCanvas) {
     return finished(c);
   }
   return {
-    // The drafts' places in the pack (before any picture is asked for),
-    // then the pack itself (a Blob, or null when it did not come).
-    pack(entries) {
-      for (const [copy, offset, bytes] of entries) drafts.set(copy, [offset, bytes]);
-      packed = new Promise((resolve) => { havePack = resolve; });
-    },
-    packData(blob) {
-      havePack?.(blob);
-    },
-    // `draft`: the picture may come from its draft in the pack.
-    ahead(url, w, h, draft = false) {
-      if (draft) url = draftOf(url);
+    ahead(url, w, h) {
       const key = url + ' ' + w + 'x' + h;
       if (!ahead.has(key)) {
         const made = scaled(url, w, h);
@@ -71,8 +48,7 @@ export function makeRasterMaker(base, ready, newCanvas) {
         ahead.set(key, made);
       }
     },
-    async make(url, w, h, words, draft = false) {
-      if (draft) url = draftOf(url);
+    async make(url, w, h, words) {
       const key = url + ' ' + w + 'x' + h;
       const made = ahead.get(key) || scaled(url, w, h);
       ahead.delete(key);
