@@ -32,7 +32,9 @@ class TextOut {
     write(text);
     return *this;
   }
-  TextOut& operator<<(char c) {
+  /// A character as itself; only a char (no number or enum turns into one).
+  template <std::same_as<char> C>
+  TextOut& operator<<(C c) {
     write(std::string_view(&c, 1));
     return *this;
   }
