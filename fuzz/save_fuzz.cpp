@@ -35,7 +35,7 @@ class NumberFields : public rt::FieldSink {
 };
 
 struct World {
-  World() : host(nevoria::makeNevoria, scratch.path(), manifest, false) {
+  World() : host(nevoria::makeNevoria, scratch.path(), manifest, nullptr) {
     host.store->setStamp([] { return "20261225-000000"; });
     // Plain writes: the loader is under test here, not the disk's flushes.
     host.store->setWriter([](const std::filesystem::path& p, std::string_view content, std::string*) {
