@@ -148,93 +148,19 @@ else
   echo "web: no native program at $native: the title's art is not preloaded" >&2
 fi
 
-# The title's pictures for the first frame: their SVGs one after another in
-# one file the page asks for in its head (a third of the bytes of small WebP
-# drafts once compressed, and sharp at any size). The page draws them at
-# their size while the program is still on its way; each entry of the list
-# gains its SVG's offset and length in the pack.
-python3 - "$obj/first-art.json" "$stage" "$stage/images/first.pack" > "$obj/first-art-packed.json" <<'PY'
+# The title's pictures for the first frame: their SVGs, in the page itself
+# (the entries of the list gain their text), which the page draws at their
+# size while the program is on its way: sharp at once.
+python3 - "$obj/first-art.json" "$stage" > "$obj/first-art-packed.json" <<'PY'
 import json, os, sys
-entries, stage, pack = json.load(open(sys.argv[1])), sys.argv[2], sys.argv[3]
-out, offset = [], 0
-with open(pack, 'wb') as f:
-    for url, width, height, scale in entries:
-        svg = os.path.join(stage, url)
-        if not os.path.exists(svg):
-            out.append([url, width, height, scale])
-            continue
-        data = open(svg, 'rb').read()
-        f.write(data)
-        out.append([url, width, height, scale, offset, len(data)])
-        offset += len(data)
-print(json.dumps(out))
+entries, stage = json.load(open(sys.argv[1])), sys.argv[2]
+out = []
+for url, width, height, scale in entries:
+    svg = os.path.join(stage, url)
+    text = open(svg, encoding='utf-8').read().strip() if os.path.exists(svg) else None
+    out.append([url, width, height, scale] + ([text] if text else []))
+print(json.dumps(out, ensure_ascii=False))
 PY
-
-# The page as the phone gets it: its modules in one (esbuild), inlined with
-# the style and the start files, so that the head names everything else the
-# first frame needs and the browser asks for all of it at once; the drawing
-# worker in one file too. Without esbuild (make deps), the modules as they
-# are.
-python3 - "$stage/index.html" "$page" "$stage/assets/start.json" "$obj/first-art-packed.json" "$raster_scale" \
-  "$obj/page.js" <<'PY'
-import json, os, sys
-index, page, start, art, raster, bundle = sys.argv[1:7]
-import urllib.parse
-modules = sorted(f for f in os.listdir(page) if f.endswith('.js') and f != 'sw.js')
-bundled = os.path.exists(bundle)
-def script_safe(text):
-    return text.replace('</script', '<\\/script').replace('<!--', '<\\!--')
-def json_safe(text):
-    return text.replace('<', '\\u003c')
-head = ['<meta name="nevoria-raster-scale" content="%s">' % raster,
-        '<link rel="preload" href="nevoria.wasm" as="fetch" type="application/wasm" crossorigin>',
-        '<link rel="preload" href="nevoria.js" as="script">']
-fonts = set()
-for line in open('assets/fonts', encoding='utf-8'):
-    cells = line.rstrip('\n').split('\t')
-    if not line.startswith('#') and len(cells) >= 3:
-        fonts.add(os.path.basename(cells[1]))
-for base in sorted(fonts):
-    head.append('<link rel="preload" href="fonts/%s" as="font" type="font/%s" crossorigin>' % (base, base.rsplit('.', 1)[-1]))
-entries = json.load(open(art))
-if any(len(e) > 5 for e in entries):
-    # Asked for by the page's first script (a preload link of it is now and
-    # then cancelled when the service worker answers it).
-    head.append('<script>self.nevoriaFirstArt = fetch("images/first.pack").catch(() => null);</script>')
-if bundled:
-    head.append('<link rel="modulepreload" href="draw-worker.js">')
-else:
-    head += ['<link rel="modulepreload" href="%s">' % m for m in modules if m != 'boot.js']
-    head.append('<link rel="preload" href="assets/start.json" as="fetch" crossorigin>')
-head.append('<script type="application/json" id="nevoria-first-art">%s</script>' % json_safe(json.dumps(entries)))
-html = open(index, encoding='utf-8').read()
-html = html.replace('<!--@PRELOAD@-->', '\n'.join(head))
-# The tab's icon in the page itself (its SVG, which the page's compression
-# shrinks with the rest): one request fewer while it starts.
-icon = ' '.join(open('packaging/nevoria.svg', encoding='utf-8').read().split())
-html = html.replace('<link rel="icon" href="icons/icon-192.png">',
-                    '<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,%s">' % urllib.parse.quote(icon, safe=" =:/'-.,;()"))
-if bundled:
-    style = open(os.path.join(page, 'page.css'), encoding='utf-8').read()
-    html = html.replace('<link rel="stylesheet" href="page.css">', '<style>\n%s</style>' % style.strip())
-    files = json_safe(open(start, encoding='utf-8').read().strip())
-    code = script_safe(open(bundle, encoding='utf-8').read().strip())
-    html = html.replace('<script type="module" src="boot.js"></script>',
-                        '<script type="application/json" id="nevoria-start">%s</script>\n<script type="module">%s</script>' % (files, code))
-open(index, 'w', encoding='utf-8').write(html)
-PY
-
-# Sounds: the Ogg files, and an MP3 of each made once (kept in the objects).
-mkdir -p "$obj/mp3"
-for ogg in assets/sounds/*.ogg; do
-  name=$(basename "$ogg" .ogg)
-  cp "$ogg" "$stage/sounds/"
-  mp3="$obj/mp3/$name.mp3"
-  if [ ! -f "$mp3" ] || [ "$ogg" -nt "$mp3" ]; then
-    oggdec -Q -o - "$ogg" | lame --quiet -V 6 - "$mp3.tmp" && mv "$mp3.tmp" "$mp3"
-  fi
-  cp "$mp3" "$stage/sounds/"
-done
 
 # Fonts: the files the fonts table names (Debian's) and the stand-in face,
 # each kept to the glyphs the game's texts use (tools/game-glyphs.py; the
@@ -254,6 +180,84 @@ cmp -s "$obj/glyphs.new" "$obj/glyphs.txt" && rm "$obj/glyphs.new" || mv "$obj/g
     cp "$kept" "$stage/fonts/"
   done
 
+
+# The page as the phone gets it: its modules in one (esbuild), inlined with
+# the style and the start files, so that the head names everything else the
+# first frame needs and the browser asks for all of it at once; the drawing
+# worker in one file too. Without esbuild (make deps), the modules as they
+# are.
+python3 - "$stage/index.html" "$page" "$stage/assets/start.json" "$obj/first-art-packed.json" "$raster_scale" \
+  "$obj/page.js" "$stage/nevoria.js" "$stage/fonts" <<'PY'
+import base64, json, os, sys
+index, page, start, art, raster, bundle, glue, font_dir = sys.argv[1:9]
+import urllib.parse
+modules = sorted(f for f in os.listdir(page) if f.endswith('.js') and f != 'sw.js')
+bundled = os.path.exists(bundle)
+def script_safe(text):
+    return text.replace('</script', '<\\/script').replace('<!--', '<\\!--')
+def json_safe(text):
+    return text.replace('<', '\\u003c')
+fonts = set()
+for line in open('assets/fonts', encoding='utf-8'):
+    cells = line.rstrip('\n').split('\t')
+    if not line.startswith('#') and len(cells) >= 3:
+        fonts.add(os.path.basename(cells[1]))
+# The head names first the program, which the phone fetches while the rest
+# of the page still comes. The drawing worker is asked for by the page's
+# script as it starts, a few milliseconds later: a preload of it (a
+# script's request, not a worker's) would come twice.
+head = ['<meta name="nevoria-raster-scale" content="%s">' % raster,
+        '<link rel="preload" href="nevoria.wasm" as="fetch" type="application/wasm" crossorigin>']
+# The bundled page carries in itself what else the first frame needs: the
+# start files, the glue, the fonts and the title's SVGs come with the page's
+# own bytes, while the program's request waits for its answer (on a phone's
+# network the line would otherwise stand idle then), after the cards.
+tail = []
+if bundled:
+    faces = {'fonts/' + f: base64.b64encode(open(os.path.join(font_dir, f), 'rb').read()).decode() for f in sorted(fonts)}
+    tail.append('<script type="application/json" id="nevoria-fonts">%s</script>' % json.dumps(faces))
+    tail.append('<script type="text/plain" id="nevoria-glue">%s</script>' % script_safe(open(glue, encoding='utf-8').read().strip()))
+else:
+    head.append('<link rel="preload" href="nevoria.js" as="script">')
+    for base in sorted(fonts):
+        head.append('<link rel="preload" href="fonts/%s" as="font" type="font/%s" crossorigin>' % (base, base.rsplit('.', 1)[-1]))
+    head += ['<link rel="modulepreload" href="%s">' % m for m in modules if m != 'boot.js']
+    head.append('<link rel="preload" href="assets/start.json" as="fetch" crossorigin>')
+entries = json.load(open(art))
+tail.append('<script type="application/json" id="nevoria-first-art">%s</script>' % json_safe(json.dumps(entries, ensure_ascii=False)))
+html = open(index, encoding='utf-8').read()
+html = html.replace('<!--@PRELOAD@-->', '\n'.join(head))
+# The tab's icon in the page itself (its SVG, which the page's compression
+# shrinks with the rest): one request fewer while it starts.
+icon = ' '.join(open('packaging/nevoria.svg', encoding='utf-8').read().split())
+html = html.replace('<link rel="icon" href="icons/icon-192.png">',
+                    '<link rel="icon" type="image/svg+xml" href="data:image/svg+xml,%s">' % urllib.parse.quote(icon, safe=" =:/'-.,;()"))
+if bundled:
+    style = open(os.path.join(page, 'page.css'), encoding='utf-8').read()
+    html = html.replace('<link rel="stylesheet" href="page.css">', '<style>\n%s</style>' % style.strip())
+    files = json_safe(open(start, encoding='utf-8').read().strip())
+    code = script_safe(open(bundle, encoding='utf-8').read().strip())
+    scripts = '<script type="module" src="boot.js"></script>\n<script src="nevoria.js" defer></script>\n'
+    assert scripts in html, 'index.html: the scripts the bundle stands for are not where they were'
+    html = html.replace(scripts, '')
+    tail = ['<script type="application/json" id="nevoria-start">%s</script>' % files] + tail
+    tail.append('<script type="module">%s</script>' % code)
+html = html.replace('</body>', '\n'.join(tail) + '\n</body>')
+open(index, 'w', encoding='utf-8').write(html)
+PY
+
+# Sounds: the Ogg files, and an MP3 of each made once (kept in the objects).
+mkdir -p "$obj/mp3"
+for ogg in assets/sounds/*.ogg; do
+  name=$(basename "$ogg" .ogg)
+  cp "$ogg" "$stage/sounds/"
+  mp3="$obj/mp3/$name.mp3"
+  if [ ! -f "$mp3" ] || [ "$ogg" -nt "$mp3" ]; then
+    oggdec -Q -o - "$ogg" | lame --quiet -V 6 - "$mp3.tmp" && mv "$mp3.tmp" "$mp3"
+  fi
+  cp "$mp3" "$stage/sounds/"
+done
+
 # The game's icon at the sizes a home screen asks for.
 for size in 180 192 512; do
   rsvg-convert -w "$size" -h "$size" packaging/nevoria.svg -o "$stage/icons/icon-$size.png"
@@ -261,14 +265,17 @@ done
 
 # The service worker: this build's version and the shell it caches.
 version=$(cd "$stage" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-shell=$(cd "$stage" && { echo ./; echo index.html manifest.webmanifest nevoria.js nevoria.wasm $modules \
-  | tr ' ' '\n'; ls page.css 2>/dev/null; echo assets/start.json; ls images/first.pack; \
+# (The glue's own file only where the page asks for it.)
+glue_file=nevoria.js
+grep -q 'src="nevoria.js"' "$stage/index.html" || glue_file=
+shell=$(cd "$stage" && { echo ./; echo index.html manifest.webmanifest $glue_file nevoria.wasm $modules \
+  | tr ' ' '\n'; ls page.css 2>/dev/null; echo assets/start.json; \
   ls fonts/* icons/*; } | python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
 sed -e "s/@VERSION@/$version/" -e "s#\[/\* @SHELL@ \*/\]#$shell#" "$page/sw.js" > "$stage/sw.js"
 
 # Compressed twins of everything that compresses.
 (cd "$stage" && find . -type f \( -name '*.js' -o -name '*.wasm' -o -name '*.svg' -o -name '*.html' -o -name '*.css' \
-  -o -name '*.webmanifest' -o -name '*.ttf' -o -name '*.otf' -o -name '*.pack' -o -path './assets/*' \) -print0 |
+  -o -name '*.webmanifest' -o -name '*.ttf' -o -name '*.otf' -o -path './assets/*' \) -print0 |
   xargs -0 -P "$jobs" -n 16 sh -c 'for f; do brotli -q 11 -k -f "$f"; gzip -9 -k -n -f "$f"; done' sh)
 
 rm -rf "$out.old"

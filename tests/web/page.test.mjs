@@ -282,8 +282,8 @@ describe('a page that cannot play', () => {
     document.getElementById('problem-en').textContent, { timeout: 15000 }).then(() => page.evaluate(() =>
     [document.getElementById('problem-es').textContent, document.getElementById('problem-en').textContent]));
 
-  // The program, the glue and the drawing worker's file.
-  for (const file of ['/nevoria.js', '/nevoria.wasm', '/draw-worker.js']) {
+  // The program and the drawing worker's file (the page carries the glue).
+  for (const file of ['/nevoria.wasm', '/draw-worker.js']) {
     test(`says so in both languages when a file of the game (${file}) does not load`, async () => {
       const page = await freshPage();
       await page.setRequestInterception(true);
@@ -372,24 +372,24 @@ describe('offline', () => {
 });
 
 describe('pictures', () => {
-  test('the title\'s first frame is drawn from its SVGs, come in one pack before it', async () => {
+  test('the title\'s first frame is drawn from the SVGs the page carries, its fonts and glue in it too', async () => {
     const page = await freshPage();
     await phone.open(page, live.served.url);
-    const packed = await page.evaluate(() => JSON.parse(document.getElementById('nevoria-first-art').textContent)
-      .filter((e) => e.length > 5).map((e) => e[0]));
-    assert.ok(packed.includes('images/bInicio.svg'), 'the title\'s background is in the pack');
-    // The background's raster copy comes only with the rest of the art,
-    // after the first frame; the pack came once, before it.
+    const carried = await page.evaluate(() => JSON.parse(document.getElementById('nevoria-first-art').textContent)
+      .filter((e) => typeof e[4] === 'string').map((e) => e[0]));
+    assert.ok(carried.includes('images/bInicio.svg'), 'the page carries the title\'s background');
+    // Before the first frame only the program and the drawing worker are
+    // asked for; the background's raster copy comes with the rest of the
+    // art, after it.
     await page.waitForFunction(() => nevoria.prefetched, { timeout: 30000 });
-    const { mark, pack, svg, copy } = await page.evaluate(async () => {
+    const { mark, before, copy } = await page.evaluate(async () => {
       const all = await nevoria.resources();
-      const at = (n) => all.filter((r) => r.name.endsWith('/' + n)).map((r) => r.responseEnd);
-      return { mark: performance.getEntriesByName('nevoria:first-frame')[0].startTime, pack: at('images/first.pack'),
-        svg: at('images/bInicio.svg'), copy: at('images/bInicio.webp') };
+      const at = performance.getEntriesByName('nevoria:first-frame')[0].startTime;
+      return { mark: at, before: [...new Set(all.filter((r) => r.responseEnd <= at).map((r) => r.name.replace(/.*\//, '')))].sort(),
+        copy: all.filter((r) => r.name.endsWith('/images/bInicio.webp')).map((r) => r.responseEnd) };
     });
-    assert.ok(pack.length === 1 && pack[0] <= mark, 'the pack came before the first frame');
-    assert.deepEqual(svg, [], 'the background\'s SVG came in the pack, not on its own');
-    assert.ok(copy.length === 1 && copy[0] >= mark, 'its raster copy came with the rest, after the first frame');
+    assert.deepEqual(before, ['draw-worker.js', 'nevoria.wasm']);
+    assert.ok(copy.length === 1 && copy[0] >= mark, 'the raster copy came with the rest, after the first frame');
     assert.deepEqual(await page.evaluate(() => nevoria.undrawn()), { images: 0, texts: 0 });
     assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
     assert.deepEqual(page.problems, []);
@@ -397,12 +397,10 @@ describe('pictures', () => {
   });
 
   // A phone draws the raster copies; a screen bigger than they allow (pixel
-  // ratio 5 here) draws the SVGs. Either one missing, the other stands in;
-  // the title's SVGs come one by one when their pack is missing.
+  // ratio 5 here) draws the SVGs. Either one missing, the other stands in.
   const cases = [
     ['the phone draws from the SVG where a raster copy is missing', 3, 'bInicio.webp'],
     ['a big screen draws from the raster copy where an SVG is missing', 5, 'bInicio.svg'],
-    ['the title draws from its SVG files where their pack is missing', 3, 'first.pack'],
   ];
   for (const [name, ratio, missing] of cases) {
     test(name, async () => {

@@ -23,8 +23,8 @@ after(async () => {
 });
 
 // A copy of the build marked as build `name`: its page (which holds the
-// page's code) and its program's glue say so, and its worker has a version
-// of its own. The marked files'
+// page's code) and its program's glue (carried by the page, or its own
+// file) say so, and its worker has a version of its own. The marked files'
 // compressed twins are dropped, so the marks are what is served.
 function build(name) {
   const dir = path.join(folder, name);
@@ -34,8 +34,11 @@ function build(name) {
     writeFileSync(at, change(readFileSync(at, 'utf8')));
     for (const twin of ['.br', '.gz']) rmSync(at + twin, { force: true });
   };
-  edit('index.html', (t) => t.replace('<head>', `<head>\n<meta name="nevoria-build" content="${name}">`));
-  edit('nevoria.js', (t) => t + `\nglobalThis.nevoriaBuild = '${name}';\n`);
+  const mark = `\nglobalThis.nevoriaBuild = '${name}';\n`;
+  const carried = readFileSync(path.join(dir, 'index.html'), 'utf8').includes('id="nevoria-glue"');
+  edit('index.html', (t) => t.replace('<head>', `<head>\n<meta name="nevoria-build" content="${name}">`)
+    .replace('id="nevoria-glue">', `id="nevoria-glue">${mark}`));
+  if (!carried) edit('nevoria.js', (t) => t + mark);
   edit('sw.js', (t) => t.replace(/const VERSION = '([^']*)';/, `const VERSION = '$1-${name}';`));
   return dir;
 }

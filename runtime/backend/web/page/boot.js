@@ -6,7 +6,7 @@ import { PROBLEMS, loadingDone, problem, progress } from './cards.js';
 import { makeDisplay } from './display.js';
 import { STAND_IN_FILE, automation, fetchOk } from './env.js';
 import { installFace } from './face.js';
-import { familyOf, makeFonts } from './fonts.js';
+import { carriedFonts, familyOf, makeFonts } from './fonts.js';
 import { makeImages } from './images.js';
 import { makeInput } from './input.js';
 import { makeNet } from './net.js';
@@ -21,7 +21,7 @@ const START_FILES = 'assets/start.json';
 
 function start() {
   const canvas = document.getElementById('game');
-  const fonts = makeFonts();
+  const fonts = makeFonts(carriedFonts(document.getElementById('nevoria-fonts')?.textContent));
   const display = makeDisplay(canvas, fonts);
   const texts = makeTexts(display, fonts);
   const images = makeImages(display, texts, fonts, canvas);
@@ -92,10 +92,8 @@ function start() {
 
   // What the build says the first frame needs is fetched at once, and the
   // title's art decoded while the program compiles.
-  for (const link of document.querySelectorAll('link[rel=preload][as=font]')) {
-    const href = link.getAttribute('href');
-    fonts.load(familyOf(href), href);
-  }
+  const fontFiles = [...document.querySelectorAll('link[rel=preload][as=font]')].map((l) => l.getAttribute('href'));
+  for (const file of [...fonts.carried, ...fontFiles]) fonts.load(familyOf(file), file);
   images.prepare(document.getElementById('nevoria-first-art'));
   // The audio context is made now, while the page waits for the program.
   if (!automation) sound.open();
@@ -106,7 +104,7 @@ function start() {
     fetchOk(START_FILES).then((r) => r.json())).then((bundle) => { progress(); return Object.entries(bundle); });
   const fontsReady = startFiles.then((files) => fonts.loadTable(new Map(files).get('fonts')));
 
-  // The module emscripten's glue (nevoria.js, next in the page) fills in.
+  // The module emscripten's glue (carried by the page, or nevoria.js) fills in.
   Object.assign(program, {
     nevoriaAutomation: automation,
     page: {
@@ -157,6 +155,14 @@ function start() {
     onAbort: (what) => problem(PROBLEMS.stopped, String(what)),
   });
   window.Module = program;
+  // The glue the page carries (the bundled page) runs now, on the module
+  // just made; otherwise its own file comes next in the page.
+  const glue = document.getElementById('nevoria-glue');
+  if (glue) {
+    const script = document.createElement('script');
+    script.textContent = glue.textContent;
+    document.head.append(script);
+  }
   // A trap in the program (it stops a display refresh's step half done)
   // leaves the game in no state to go on: the card says so and offers the
   // reload, and the save is as the last whole operation wrote it.

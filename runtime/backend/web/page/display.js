@@ -92,7 +92,7 @@ function workerDisplay(canvas, fonts, onPage) {
     answers[kind].push(resolve);
     post(message);
   });
-  fonts.onFace((family, url) => post({ type: 'font', family, url: new URL(url, location.href).href }));
+  fonts.onFace((family, url, bytes) => post({ type: 'font', family, url: new URL(url, location.href).href, bytes }));
   return Object.assign(display, {
     size: (width, height) => post({ type: 'size', width, height }),
     ahead: (url, w, h) => post({ type: 'ahead', url, w, h }),

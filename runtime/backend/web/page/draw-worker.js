@@ -16,9 +16,10 @@ const families = new Map(); // family -> its face's load
 const hasFonts = typeof FontFace === 'function' && !!self.fonts;
 let draw = null, canvas = null, maker = null, standIn = null;
 
-function loadFont(family, url) {
+// `bytes`: the file where the page has it already, else it is fetched.
+function loadFont(family, url, bytes) {
   if (!families.has(family)) {
-    const face = new FontFace(family, 'url(' + url + ')');
+    const face = new FontFace(family, bytes || 'url(' + url + ')');
     families.set(family, face.load().then((f) => { self.fonts.add(f); }, () => {}));
   }
   return families.get(family);
@@ -44,7 +45,7 @@ const handlers = {
     if (canvas.height !== m.height) canvas.height = m.height;
   },
   font(m) {
-    if (hasFonts) loadFont(m.family, m.url);
+    if (hasFonts) loadFont(m.family, m.url, m.bytes);
   },
   ahead(m) {
     maker.ahead(m.url, m.w, m.h);

@@ -18,19 +18,35 @@ export function fontFiles(table) {
   return files;
 }
 
-export function makeFonts() {
+// The font files a page carries in itself (`carried`: the text of a JSON
+// map, file name to its bytes in base64), as bytes by file name.
+export function carriedFonts(carried) {
+  const bytes = new Map();
+  if (!carried) return bytes;
+  for (const [url, text] of Object.entries(JSON.parse(carried))) {
+    bytes.set(url, Uint8Array.from(atob(text), (c) => c.charCodeAt(0)).buffer);
+  }
+  return bytes;
+}
+
+// `carried`: the font files the page carries (carriedFonts), which need no
+// request.
+export function makeFonts(carried = new Map()) {
   const faces = new Map(); // family -> FontFace load promise
   const loaded = new Set();
   const listeners = [];
   const fonts = {
-    // `listener(family, url)` hears of each face as its load starts.
+    carried: [...carried.keys()],
+    // `listener(family, url, bytes)` hears of each face as its load starts
+    // (`bytes` where the page carries the file, else undefined).
     onFace(listener) {
       listeners.push(listener);
     },
     load(family, url) {
       if (!faces.has(family)) {
-        for (const listener of listeners) listener(family, url);
-        const face = new FontFace(family, 'url(' + url + ')');
+        const bytes = carried.get(url);
+        for (const listener of listeners) listener(family, url, bytes);
+        const face = new FontFace(family, bytes || 'url(' + url + ')');
         faces.set(family, face.load().then((f) => {
           document.fonts.add(f);
           loaded.add(family);

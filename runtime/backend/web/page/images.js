@@ -25,10 +25,7 @@ export function makeImages(display, texts, fonts, canvas) {
   const asked = new Set(); // pictures asked for and not dropped
   const svgs = new Map(); // url -> decoded image promise
   const made = new Map(); // "url wxh" -> the art drawn at that size, made ahead
-  // The title's SVGs in images/first.pack (url -> [offset, length]), and a
-  // promise of the pack's bytes (a Blob, or null when it does not come).
-  const packed = new Map();
-  let pack = Promise.resolve(null);
+  const inline = new Map(); // url -> the SVG's text, for the title's art the page carries
   let waiting = 0;
 
   function loaded(src, url) {
@@ -41,21 +38,16 @@ export function makeImages(display, texts, fonts, canvas) {
     });
   }
 
-  // The SVG decoded, from the title's pack where it is in it (its own file
-  // when the pack did not come).
+  // The SVG decoded, from the page's own copy where it carries one.
   function svg(url) {
     if (!svgs.has(url)) {
-      svgs.set(url, (async () => {
-        const blob = packed.has(url) ? await pack : null;
-        if (!blob) return loaded(url, url);
-        const [offset, bytes] = packed.get(url);
-        const src = URL.createObjectURL(blob.slice(offset, offset + bytes, 'image/svg+xml'));
-        try {
-          return await loaded(src, url);
-        } finally {
-          URL.revokeObjectURL(src);
-        }
-      })());
+      if (!inline.has(url)) {
+        svgs.set(url, loaded(url, url));
+      } else {
+        const src = URL.createObjectURL(new Blob([inline.get(url)], { type: 'image/svg+xml' }));
+        inline.delete(url);
+        svgs.set(url, loaded(src, url).finally(() => URL.revokeObjectURL(src)));
+      }
     }
     return svgs.get(url);
   }
@@ -92,29 +84,23 @@ export function makeImages(display, texts, fonts, canvas) {
     failed: [],
     // The title's art, listed by the build with the scale it is drawn at,
     // made at its size while the program is on its way: the pictures whose
-    // SVGs are in images/first.pack (entries naming their offset and length
-    // there) drawn here from them, sharp at once; any other from its raster
-    // copy where it has one.
+    // SVGs the page carries (entries with their text) drawn here from them,
+    // sharp at once; any other from its raster copy where it has one.
     prepare(list) {
       if (!list) return;
       const [w, h] = devicePixels(canvas.clientWidth, canvas.clientHeight, window.devicePixelRatio);
       const view = fit(w, h).scale;
       const entries = JSON.parse(list.textContent);
-      for (const [url, , , , offset, bytes] of entries.filter((e) => e.length > 5)) packed.set(url, [offset, bytes]);
-      if (packed.size > 0) {
-        // The head's first script asked for the pack as the page began.
-        pack = (self.nevoriaFirstArt || fetch('images/first.pack')).then((r) => {
-          if (!r?.ok) throw new Error('images/first.pack: ' + (r ? r.status + ' ' + r.statusText : 'no answer'));
-          return r.blob();
-        }).catch((e) => {
-          console.warn('nevoria: the title\'s pack did not come (' + e.message + '); its SVGs come one by one');
-          return null;
-        });
+      const carried = new Set();
+      for (const [url, , , , text] of entries) {
+        if (typeof text !== 'string') continue;
+        inline.set(url, text);
+        carried.add(url);
       }
       for (const [url, width, height, scale] of entries) {
         const [pw, ph] = bucketSize(width, height, view * scale);
         const raster = rasterOf(url, view * scale);
-        if (raster && !packed.has(url)) {
+        if (raster && !carried.has(url)) {
           display.ahead(raster, pw, ph);
           continue;
         }
@@ -135,7 +121,7 @@ export function makeImages(display, texts, fonts, canvas) {
       const fromCopy = (copy) => display.make(id, copy, w, h, words);
       let picture;
       if (made.has(url + ' ' + w + 'x' + h)) {
-        // Made ahead from the title's pack; its raster copy if that failed.
+        // Made ahead from the page's SVG; its raster copy if that failed.
         picture = fromSvg().catch((e) => (raster ? fromCopy(raster) : Promise.reject(e)));
       } else if (raster) {
         picture = fromCopy(raster).catch(fromSvg);
