@@ -45,10 +45,9 @@ describe('the title', () => {
       const drawn = await page.evaluate(() => nevoria.undrawn());
       assert.deepEqual(drawn, { images: 0, texts: 0 }, 'every picture and text of the frame is on the canvas');
       assert.deepEqual(await page.evaluate(() => nevoria.failedImages()), []);
-      // A phone's pictures come from the raster copies, none from an SVG made on the page.
+      // The title's pictures come from the SVGs the page carries: none is fetched on its own.
       const art = (await page.evaluate(() => nevoria.resources())).map((r) => r.name).filter((n) => n.includes('/images/'));
-      assert.ok(art.length > 0, 'the title fetched its art');
-      assert.deepEqual(art.filter((n) => n.endsWith('.svg')), [], 'no SVG made on the page');
+      assert.deepEqual(art.filter((n) => n.endsWith('.svg')), [], 'no SVG fetched');
       const images = await phone.dump(page, 'images');
       assert.match(images, /sprBtnStoryMode/);
       // The canvas has the phone's own pixels, and the picture is not blank.
