@@ -44,14 +44,8 @@ bool unescapeField(const std::string& text, std::string& out) {
 }
 
 std::vector<std::string> splitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  std::size_t start = 0;
-  for (;;) {
-    const std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
-  }
+  const std::vector<std::string_view> fields = splitAt(line, '\t');
+  return {fields.begin(), fields.end()};
 }
 
 // A positive whole number that fits an int.
