@@ -35,7 +35,8 @@ page=runtime/backend/web/page
 modules=$(cd "$page" && ls *.js | grep -vx sw.js)
 cp "$page/index.html" "$page/manifest.webmanifest" "$stage/"
 rm -f "$obj/page.js"
-esbuild=node_modules/.bin/esbuild
+# ESBUILD=/nonexistent builds the page as a machine without make deps gets it.
+esbuild=${ESBUILD:-node_modules/.bin/esbuild}
 if [ -x "$esbuild" ]; then
   bundle() { "$esbuild" "$page/$1" --bundle --format=esm --minify --target=es2020 --log-level=warning --outfile="$2"; }
   bundle boot.js "$obj/page.js"
