@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "runtime/backend/headless/script_run.hpp"
 #include "runtime/bench/stress.hpp"
 #include "runtime/number_text.hpp"
+#include "runtime/scratch_folder.hpp"
 #include "runtime/services/notifications.hpp"
 #include "runtime/text_out.hpp"
 #ifdef NEVORIA_HAVE_SDL
@@ -193,17 +195,16 @@ fs::path playerDataDir() {
 }
 
 int runHeadless(const Options& o) {
-  fs::path dir;
-  bool temporary = o.dataDir.empty();
-  if (temporary) {
-    std::string pattern = (fs::temp_directory_path() / "nevoria-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) {
+  // Without a data folder named, a temporary one, removed at the end.
+  std::optional<rt::ScratchFolder> temporary;
+  fs::path dir = o.dataDir;
+  if (dir.empty()) {
+    temporary.emplace("nevoria");
+    if (!temporary->made()) {
       std::cerr << "nevoria: cannot make a temporary data folder\n";
       return 1;
     }
-    dir = pattern;
-  } else {
-    dir = o.dataDir;
+    dir = temporary->path();
   }
   int status = 0;
   const fs::path assets = assetDir();
@@ -235,10 +236,6 @@ int runHeadless(const Options& o) {
                                  rt::standardError(), screenshot);
     }
   }
-  if (temporary) {
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
   return status;
 }
 
@@ -258,21 +255,6 @@ bool readReplay(const std::string& source, std::string& text, std::string& error
   return true;
 }
 
-// A folder for a watched run's game, removed at the end: watching never
-// touches the player's own files.
-struct ScratchFolder {
-  fs::path path;
-  ScratchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "nevoria-replay-XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path = pattern;
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!path.empty()) fs::remove_all(path, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
-};
 #endif
 
 int listNotifications(const Options& o) {
@@ -344,14 +326,21 @@ int main(int argc, char** argv) {
   d.record = o.record;
   d.service = o.service;
   if (o.startupPhases) d.phases = &phases;
-  ScratchFolder scratch;
+  // A watched run's game plays in a folder of its own, removed at the end:
+  // watching never touches the player's own files.
+  std::optional<rt::ScratchFolder> scratch;
   std::string run;
   if (!o.replay.empty()) {
     if (!readReplay(o.replay, run, error)) {
       std::cerr << "nevoria: " << error << '\n';
       return 1;
     }
-    d.dataDir = scratch.path;
+    scratch.emplace("nevoria-replay");
+    if (!scratch->made()) {
+      std::cerr << "nevoria: no temporary folder to watch the run in\n";
+      return 1;
+    }
+    d.dataDir = scratch->path();
     d.firstScene = nevoria::cloud::kRunScene;
     d.prepare = [&run](rt::App& game, std::string& why) {
       return static_cast<nevoria::Nevoria&>(game).runs().watch(run, why);

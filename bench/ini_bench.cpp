@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "runtime/scratch_folder.hpp"
 #include "runtime/services/ini.hpp"
 
 namespace {
@@ -43,12 +44,13 @@ BENCHMARK(IniParse)->Apply(keyCounts);
 // serialise, rewrite). The rewrite skips the disk flush, which would only
 // measure the disk.
 void IniOperation(benchmark::State& state) {
-  std::string folder = (std::filesystem::temp_directory_path() / "nevoria-bench-XXXXXX").string();
-  if (::mkdtemp(folder.data()) == nullptr) {
+  const rt::ScratchFolder scratch("nevoria-bench");
+  if (!scratch.made()) {
     state.SkipWithError("cannot make a temporary folder");
     return;
   }
-  std::ofstream(std::filesystem::path(folder) / "config.ini", std::ios::binary) << paddedSave(state.range(0));
+  const std::filesystem::path folder = scratch.path();
+  std::ofstream(folder / "config.ini", std::ios::binary) << paddedSave(state.range(0));
   rt::IniStore store(folder);
   store.setWriter([](const std::filesystem::path& p, std::string_view content, std::string*) {
     std::ofstream out(p, std::ios::binary | std::ios::trunc);
@@ -61,7 +63,6 @@ void IniOperation(benchmark::State& state) {
     file.writeReal("store", "balance", coins += 5);
   }
   state.SetComplexityN(state.range(0));
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(IniOperation)->Apply(keyCounts);
 

@@ -3,35 +3,27 @@
 // with everything in it when the test ends. No test touches the user's data.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "runtime/scratch_folder.hpp"
 
 namespace rt::test_util {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "nevoria-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "cannot create a temporary folder";
-    path_ = pattern;
+    if (!folder_.made()) ADD_FAILURE() << "cannot create a temporary folder";
   }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  ~TempDir() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+  [[nodiscard]] const std::filesystem::path& path() const { return folder_.path(); }
 
   /// The names in the folder, sorted (to spot left-over temporary files).
   [[nodiscard]] std::vector<std::string> names() const {
     std::vector<std::string> out;
-    for (const auto& entry : std::filesystem::directory_iterator(path_)) {
+    for (const auto& entry : std::filesystem::directory_iterator(path())) {
       out.push_back(entry.path().filename().string());
     }
     std::sort(out.begin(), out.end());
@@ -39,7 +31,7 @@ class TempDir {
   }
 
  private:
-  std::filesystem::path path_;
+  rt::ScratchFolder folder_{"nevoria-test"};
 };
 
 }  // namespace rt::test_util
