@@ -86,6 +86,23 @@ async function request(base, method, path, body) {
 // A function and its arguments as a WebDriver script.
 const script = (fn) => `return (${fn.toString()}).apply(null, arguments);`;
 
+// WebKitGTK's driver now and then answers a script with "Could not parse
+// script result" while the page is busy (a scene's art decoding, on a
+// loaded machine): the driver lost the answer, the page did nothing wrong.
+// A waited-for condition (which changes nothing) is asked again, a few times.
+const LOST_ANSWER = /Could not parse script result/;
+const LOST_ANSWER_TRIES = 3;
+async function ask(base, fn, args) {
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      return await request(base, 'POST', '/execute/sync', { script: script(fn), args });
+    } catch (e) {
+      if (!LOST_ANSWER.test(e.message) || attempt >= LOST_ANSWER_TRIES) throw e;
+      await sleep(100);
+    }
+  }
+}
+
 function page(base) {
   return {
     on() {}, // WebDriver has no page events
@@ -98,7 +115,7 @@ function page(base) {
     async waitForFunction(fn, { timeout = 30000, polling = 50 } = {}, ...args) {
       const until = Date.now() + timeout;
       for (;;) {
-        const value = await request(base, 'POST', '/execute/sync', { script: script(fn), args });
+        const value = await ask(base, fn, args);
         if (value) return value;
         if (Date.now() > until) throw new Error(`webkit: waiting failed: ${timeout} ms exceeded`);
         await sleep(polling);
