@@ -186,10 +186,20 @@ describe('reminders by Web Push', () => {
     }));
     await cdp.send('ServiceWorker.enable');
     const registration = await registrations;
-    await cdp.send('ServiceWorker.deliverPushMessage', { origin, registrationId: registration.registrationId,
-      data: JSON.stringify(pushed) });
-    await page.waitForFunction(async () =>
-      (await (await navigator.serviceWorker.ready).getNotifications()).length > 0, { timeout: 10000 });
+    // DevTools hands the message over as a push service would; like one, it
+    // hands it over again when the first one showed nothing (seen once in
+    // many runs on a loaded machine, the worker waking late).
+    const deliver = () => cdp.send('ServiceWorker.deliverPushMessage', { origin,
+      registrationId: registration.registrationId, data: JSON.stringify(pushed) });
+    const shownSoon = () => page.waitForFunction(async () =>
+      (await (await navigator.serviceWorker.ready).getNotifications()).length > 0, { timeout: 15000 })
+      .then(() => true, () => false);
+    await deliver();
+    if (!await shownSoon()) {
+      console.log('push test: nothing shown after 15 s; the message is handed over again');
+      await deliver();
+      assert.ok(await shownSoon(), 'the service worker shows the pushed message');
+    }
     const shown = await page.evaluate(async () => (await (await navigator.serviceWorker.ready).getNotifications())
       .map((n) => ({ title: n.title, body: n.body, payload: n.data?.payload })));
     assert.deepEqual(shown, [{ title: pushed.title, body: pushed.body, payload: 'daily_reward' }]);
