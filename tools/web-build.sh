@@ -266,12 +266,17 @@ done
 
 # The service worker: this build's version and the shell it caches.
 version=$(cd "$stage" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-# (The glue's own file only where the page asks for it.)
-glue_file=nevoria.js
-grep -q 'src="nevoria.js"' "$stage/index.html" || glue_file=
-shell=$(cd "$stage" && { echo ./; echo index.html manifest.webmanifest $glue_file nevoria.wasm $modules \
+# (The glue's and the fonts' own files only where the page does not carry them.)
+carried=$(python3 - "$stage/index.html" <<'PY'
+import json, re, sys
+html = open(sys.argv[1], encoding='utf-8').read()
+fonts = re.search(r'<script type="application/json" id="nevoria-fonts">(.*?)</script>', html, re.S)
+print(' '.join((['nevoria.js'] if 'id="nevoria-glue"' in html else []) + (list(json.loads(fonts.group(1))) if fonts else [])))
+PY
+)
+shell=$(cd "$stage" && { echo ./; echo index.html manifest.webmanifest nevoria.js nevoria.wasm $modules \
   | tr ' ' '\n'; ls page.css 2>/dev/null; echo assets/start.json; \
-  ls fonts/* icons/*; } | python3 -c 'import json,sys; print(json.dumps([l.strip() for l in sys.stdin if l.strip()]))')
+  ls fonts/* icons/*; } | python3 -c 'import json,sys; gone = set(sys.argv[1:]); print(json.dumps([l.strip() for l in sys.stdin if l.strip() and l.strip() not in gone]))' $carried)
 sed -e "s/@VERSION@/$version/" -e "s#\[/\* @SHELL@ \*/\]#$shell#" "$page/sw.js" > "$stage/sw.js"
 
 # Compressed twins of everything that compresses.
