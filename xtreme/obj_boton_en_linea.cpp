@@ -5,6 +5,7 @@
 #include "runtime/fields.hpp"
 #include "runtime/number_text.hpp"
 #include "runtime/services/json.hpp"
+#include "xtreme/bar_button.hpp"
 
 namespace nevoria {
 
@@ -15,19 +16,17 @@ constexpr std::size_t kIdDigitsInName = 4;
 }  // namespace
 
 void objBotonEnLinea::onCreate() {
-  setImage(kBar);
-  setScale(kWidth / kBarImageWidth, kHeight / kBarImageHeight);
-  setDepth(kDepth);
-  setOverlayTaps(true);
+  bar::dress(*this, kWidth, kHeight);
   label_ = words(label());
 }
 
 void objBotonEnLinea::onDrawOverlay(rt::Painter& p) const {
-  p.self();
   // Once the button has something to say, that stands in its label's place.
-  const std::string& shown = status_.empty() ? label_ : status_;
-  p.text(x() + kWidth / 2, y() + kLabelDy, shown, status_.empty() ? kFont : kStatusFont, rt::kWhite,
-         rt::Align::Centre);
+  if (status_.empty()) {
+    bar::draw(p, x(), y(), kWidth, kLabelDy, label_);
+  } else {
+    bar::draw(p, x(), y(), kWidth, kLabelDy, status_, kStatusFont);
+  }
 }
 
 void objBotonEnLinea::describe(rt::FieldSink& sink) const {

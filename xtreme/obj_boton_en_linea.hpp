@@ -15,11 +15,7 @@ namespace nevoria {
 class objBotonEnLinea : public GameObject {
   NV_CLASS(objBotonEnLinea, GameObject)
  public:
-  static constexpr const char* kBar = "sprBar";
   static constexpr double kWidth = 168, kHeight = 56;
-  static constexpr double kBarImageWidth = 200, kBarImageHeight = 24;
-  static constexpr double kDepth = -20;
-  static constexpr const char* kFont = "fWinterMedia";
   static constexpr const char* kStatusFont = "fWinter";
   static constexpr double kLabelDy = 10;
 

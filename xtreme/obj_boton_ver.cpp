@@ -2,15 +2,13 @@
 
 #include "core/nevoria.hpp"
 #include "runtime/fields.hpp"
+#include "xtreme/bar_button.hpp"
 #include "xtreme/online_words.hpp"
 
 namespace nevoria {
 
 void objBotonVer::onCreate() {
-  setImage(kBar);
-  setScale(kWidth / kBarImageWidth, kHeight / kBarImageHeight);
-  setDepth(kDepth);
-  setOverlayTaps(true);
+  bar::dress(*this, kWidth, kHeight);
   label_ = pick(xtreme::kWatch.es, xtreme::kWatch.en);
 }
 
@@ -22,8 +20,7 @@ void objBotonVer::onPress(int /*touch*/) {
 }
 
 void objBotonVer::onDrawOverlay(rt::Painter& p) const {
-  p.self();
-  p.text(x() + kWidth / 2, y() + kLabelDy, label_, kFont, rt::kWhite, rt::Align::Centre);
+  bar::draw(p, x(), y(), kWidth, kLabelDy, label_);
 }
 
 void objBotonVer::describe(rt::FieldSink& sink) const {

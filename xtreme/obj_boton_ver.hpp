@@ -12,11 +12,7 @@ namespace nevoria {
 class objBotonVer : public GameObject {
   NV_CLASS(objBotonVer, GameObject)
  public:
-  static constexpr const char* kBar = "sprBar";
   static constexpr double kWidth = 96, kHeight = 46;
-  static constexpr double kBarImageWidth = 200, kBarImageHeight = 24;
-  static constexpr double kDepth = -20;
-  static constexpr const char* kFont = "fWinterMedia";
   static constexpr double kLabelDy = 8;
 
   void onCreate() override;
